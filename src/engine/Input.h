@@ -1,0 +1,46 @@
+// Takes the player's finger and keys to the nodes of the running scene.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace hg {
+
+class TextField;
+
+class Input {
+public:
+    // There is one finger. Positions are on the screen.
+    void TouchDown(Vec2 position);
+    void TouchMove(Vec2 position);
+    void TouchUp(Vec2 position);
+    // Ends the touch in progress without a tap.
+    void CancelTouch();
+    // Positive notches turn the wheel away from the player.
+    void Wheel(Vec2 position, double notches);
+
+    void KeyReleased(Key key);
+    // Finished text from the keyboard or the input method, for the field that has the focus.
+    void TypeText(std::string_view text);
+    // What the input method is still composing.
+    void Compose(std::string_view text);
+
+    // Cancels the touch for everyone who follows it but this node.
+    void KeepTouchFor(const Node& keeper);
+    // Null takes the focus away.
+    void Focus(const Ptr<TextField>& field);
+    Ptr<TextField> Focused() const;
+
+    // Every shown node that a touch at that point could reach, the topmost first.
+    static std::vector<NodePtr> NodesUnder(Vec2 position);
+
+private:
+    static void Collect(const NodePtr& node, Vec2 position, std::vector<NodePtr>& nodes);
+    void InviteAncestors(const Node& taker);
+    void Continue(TouchPhase phase, Vec2 position);
+
+    std::optional<Touch> m_Touch;
+    std::vector<Handle<>> m_Followers;
+    std::weak_ptr<TextField> m_Focused;
+};
+
+} // namespace hg

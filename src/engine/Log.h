@@ -1,0 +1,34 @@
+// The debug log, on standard error. Formats are fmt's and are checked when compiling.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace hg::Log {
+
+enum class Level { Info, Error };
+
+void Write(Level level, std::string_view line);
+
+// Sends the lines elsewhere; an empty function restores standard error.
+void SetSink(std::function<void(Level, std::string_view)> sink);
+
+// How many errors this run has logged.
+int ErrorCount();
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args)
+{
+    Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+// For defects of the game itself, such as a missing picture. The game carries on; a test fails.
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args)
+{
+    Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+} // namespace hg::Log
