@@ -1,0 +1,13 @@
+// The one way to pause, resume and speed up a battle.
+#pragma once
+
+namespace hg {
+
+// Keeps scene, timers, objects, HUD and the boss's plane in step. A lesson holds a resume back.
+void GameScene_SetPause(bool pause);
+void GameScene_SetSpeedUp(bool speedUp);
+
+// Node actions run in real time, so whatever must keep pace with the battle passes its duration through this.
+double SpeedUpTime(double seconds);
+
+} // namespace hg
