@@ -1,0 +1,43 @@
+// Food and the other pick-ups: how they appear, are picked, are eaten and expire.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace hg {
+
+class Fruit;
+class Tower;
+
+inline constexpr int g_FruitMaxCount = 99; // the most food that one tower holds
+inline constexpr double g_DelayTime = 0;   // seconds between a pick-up's pop and the moment it can be taken
+
+// A pick-up's number slots.
+inline constexpr int kFruitPickedSlot = 0;  // 1 once picked
+inline constexpr int kFruitSpentSlot = 2;   // kFruitSpent once eaten or expired
+inline constexpr int kFruitAmountSlot = 3;  // a clock item's seconds
+inline constexpr int kFruitPendingSlot = 4; // 1 on a clock item that will pick itself, and on food that the player fed
+inline constexpr double kFruitSpent = 100;
+
+// The actions of a picked fruit's sprite.
+inline constexpr int kFruitShrinkAction = 1;
+inline constexpr int kFruitFlightAction = 2;
+
+bool Fruit_IsClockItem(const std::string& type);
+// Adds a new pick-up to the battle at a point, which it keeps as its life and maximum life.
+Fruit& Fruit_Place(Ptr<Fruit> fruit, Vec2 point);
+// Gives a flying fruit its wings, in place of any that it has.
+void Fruit_AddWings(Fruit& fruit);
+
+// Whether some food, and all that the level has, was fed to towers.
+bool Fruit_IsEatAllFruit();
+// Adds the line that promises cakes under a banner.
+void AllClearOrPick_AwardText(const NodePtr& banner, const std::string& text);
+
+// Callbacks of the battle core.
+void Fruit_OnCreate(Fruit& fruit);
+void Fruit_OnTime(Fruit& fruit);
+void Fruit_OnDrop(Fruit& fruit);
+void Fruit_OnDropEnd(Tower& tower, Fruit& food);
+void Fruit_OnSelected(Fruit& fruit);
+
+} // namespace hg
