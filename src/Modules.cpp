@@ -1,0 +1,29 @@
+#include "Modules.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace hg {
+
+void Load(const std::string& name, void (*initialise)())
+{
+    if (std::ranges::count(g_LoadFileNames, name, &LoadedModule::name) > 0)
+        return;
+    if (initialise)
+        initialise();
+    g_LoadFileNames.push_back({name, initialise});
+}
+
+void ReloadAll()
+{
+    Log::Info("-----------------ReloadAll begin-----------------------");
+    for (const LoadedModule& loaded : std::vector(g_LoadFileNames)) {
+        if (loaded.initialise)
+            loaded.initialise();
+        Log::Info("{}", loaded.name);
+    }
+    Log::Info("-----------------ReloadAll end-----------------------");
+}
+
+} // namespace hg

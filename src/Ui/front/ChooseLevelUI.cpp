@@ -1,0 +1,20 @@
+#include "Ui/front/ChooseLevelUI.h"
+
+#include "Globals.h"
+
+namespace hg {
+
+NodePtr ChooseLevelUI::Create(bool)
+{
+    return Node::Create(g_vSize); // TODO
+}
+
+void CreateLevel_BackUI() {} // TODO
+
+void ComplainUI_Open() {} // TODO
+
+void ChooseLevelUI_UpdateHeroModel() {} // TODO
+
+void ChooseLevelUI_UpdateTreasure(const NodePtr&) {} // TODO
+
+} // namespace hg

@@ -1,0 +1,26 @@
+// The main menu and the level map, as the rest of the game sees them.
+#pragma once
+
+#include "Ui/front/Progression.h"
+#include "engine/Node.h"
+
+namespace hg {
+
+namespace ChooseLevelUI {
+
+// A new main-menu scene, for the caller to run. With offerHero it opens the offer of the last hero.
+NodePtr Create(bool offerHero = false);
+
+} // namespace ChooseLevelUI
+
+// Leaves the level map for the main menu.
+void CreateLevel_BackUI();
+// Opens the complaint form; closing it resumes a running battle.
+void ComplainUI_Open();
+
+// Shows the hero in use on the level map, if that is shown.
+void ChooseLevelUI_UpdateHeroModel();
+// Writes the counts of cakes and diamonds into a "Money" panel; null is ignored.
+void ChooseLevelUI_UpdateTreasure(const NodePtr& money);
+
+} // namespace hg

@@ -1,0 +1,58 @@
+// The shop's tables, and the grant of a reward entry or a whole pack.
+#pragma once
+
+#include "Enum.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hg {
+
+enum class EShopItemType {
+    Honey = 1,
+    Restar = 2,
+    Tili = 3,
+    BuffItem1 = 4,
+    BuffItem2 = 5,
+    BuffItem3 = 6,
+    BuffItem4 = 7,
+    NoDelTili = 8,
+    NoDelRestar = 9,
+    Food = 10,
+    Diamond = 11,
+    BuffRandomItem = 12,
+    Relive = 13,
+    Gift = 14,
+    RMB = 15,
+};
+
+struct RewardEntry {
+    EShopItemType itemType = EShopItemType::Food;
+    int64_t itemCount = 0;
+    std::string icon; // under g_UiKitPath
+    std::string extraStr;
+};
+
+struct GiftPack {
+    std::optional<int> buyId; // the goods of a pack sold for real money
+    PackageType moneyType = PackageType::RMB;
+    double moneyValue = 0; // yuan, cakes or diamonds
+    double oldMoneyValue = 0;
+    std::string name;
+    std::string nameIcon;
+    std::string sedIcon;
+    EGiftType giftType = EGiftType::None; // set for a pack sold only once
+    std::vector<RewardEntry> gift;
+};
+
+// The shop's packs. Some channels change a price or add a pack.
+std::vector<GiftPack>& ShopGiftConfig();
+const GiftPack& Gift01Config();
+
+// Rows count from 1.
+GiftPack& ShopGiftConfig(int row);
+const GiftPack& DropConfig(int row);
+
+} // namespace hg

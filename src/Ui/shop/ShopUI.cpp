@@ -1,0 +1,7 @@
+#include "Ui/shop/ShopUI.h"
+
+namespace hg {
+
+void ShopUI_Open(EShopTab, PayReturnTable) {} // TODO
+
+} // namespace hg

@@ -1,0 +1,184 @@
+#include "core/FileService.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace hg {
+namespace {
+
+using Status = FileContent::Status;
+
+constexpr std::size_t kMaxFileSize = 32 << 20; // thousands of times a real save
+constexpr char kBackupEnding[] = ".bak";
+
+// FNV-1a. It names folders on players' disks, so it must never change.
+std::uint64_t HashOf(const std::string& key)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : key)
+        hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    return path.substr(0, path.rfind('/'));
+}
+
+FileContent ReadWhole(Files& disk, const std::string& path)
+{
+    FileContent content = disk.Read(path, kMaxFileSize + 1);
+    return content.bytes.size() > kMaxFileSize ? FileContent{.status = Status::Unreadable} : content;
+}
+
+} // namespace
+
+FileService& FileService::GetInstance()
+{
+    static FileService instance;
+    return instance;
+}
+
+std::string FileService::DefaultRoot()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return std::string(dataHome) + "/honeyguard";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/honeyguard";
+}
+
+void FileService::Open(Files& files, std::string root)
+{
+    *this = {};
+    m_Disk = &files;
+    m_Root = std::move(root);
+}
+
+std::string FileService::PathOf(const std::string& key, const std::string& name) const
+{
+    return fmt::format("{}/{:016x}/{}", m_Root, HashOf(key), name);
+}
+
+bool FileService::Claim(const std::string& key)
+{
+    const std::string path = PathOf(key, "lock");
+    return !m_Disk || !m_Disk->MakeFolder(FolderOf(path)) || m_Disk->Lock(path);
+}
+
+std::string FileService::Load(const std::string& key, const std::string& name, const TextCheck& isSound)
+{
+    const std::string path = PathOf(key, name);
+    File& file = m_Files[path];
+    if (file.pending || !m_Disk)
+        return file.pending.value_or("");
+
+    const FileContent content = ReadWhole(*m_Disk, path);
+    if (content.status == Status::Ok && isSound(content.bytes)) {
+        file.onDisk = content.bytes;
+        file.isGuarded = false;
+        return content.bytes;
+    }
+    // A file that goes bad while the game runs is no reason to lose what the game knows to be sound.
+    const std::optional<std::string> known = std::exchange(file.onDisk, {});
+    if (content.status == Status::Unreadable)
+        Log::Info("{} cannot be read and will not be overwritten", path);
+    if (content.status != Status::Missing)
+        file.isGuarded = content.status == Status::Unreadable || !SetAside(path, content.bytes);
+
+    std::string text = known ? *known : content.status == Status::Missing ? "" : Recover(path, isSound);
+    if (!text.empty())
+        file.pending = text;
+    return text;
+}
+
+std::string FileService::Recover(const std::string& path, const TextCheck& isSound)
+{
+    const std::string backupPath = path + kBackupEnding;
+    const FileContent backup = ReadWhole(*m_Disk, backupPath);
+    if (backup.status == Status::Ok && isSound(backup.bytes)) {
+        Log::Info("loaded the backup {}", backupPath);
+        return backup.bytes;
+    }
+    // The backup may be the last trace of the player's progress, and the second save from now would replace it.
+    if (backup.status == Status::Unreadable || (backup.status == Status::Ok && !SetAside(backupPath, backup.bytes)))
+        m_Files[path].isBackupGuarded = true;
+    Log::Info("{} has no sound backup; starting from the defaults", path);
+    return "";
+}
+
+// Copies rather than renames, so that a crash before the next write cannot pass for a first start.
+bool FileService::SetAside(const std::string& path, const std::string& bytes)
+{
+    std::string copy;
+    for (int number = 1; copy.empty() || m_Disk->Exists(copy); ++number)
+        copy = fmt::format("{}.damaged-{}", path, number);
+    const bool copied = m_Disk->Write(copy, bytes);
+    if (copied)
+        Log::Info("{} is damaged and was set aside as {}", path, copy);
+    else
+        Log::Info("{} is damaged, could not be set aside and will not be overwritten", path);
+    return copied;
+}
+
+void FileService::Save(const std::string& key, const std::string& name, std::string text)
+{
+    m_Files[PathOf(key, name)].pending = std::move(text);
+}
+
+void FileService::EndFrame()
+{
+    if (m_FramesToRetry == 0 || --m_FramesToRetry == 0)
+        Flush();
+}
+
+bool FileService::Flush()
+{
+    if (!m_Disk)
+        return true;
+    bool written = true;
+    for (auto& [path, file] : m_Files) {
+        if (!file.pending || Commit(path, file))
+            continue;
+        written = false;
+        if (!m_IsFailing)
+            Log::Info("could not write {}; it stays in memory and will be tried again", path);
+    }
+    m_IsFailing = !written;
+    m_FramesToRetry = written ? 0 : kTicksPerSecond;
+    return written;
+}
+
+bool FileService::Commit(const std::string& path, File& file)
+{
+    if (file.pending != file.onDisk) {
+        if (file.isGuarded || !m_Disk->MakeFolder(FolderOf(path)) || !Replace(path, *file.pending))
+            return false;
+        if (file.onDisk && !file.isBackupGuarded && !Replace(path + kBackupEnding, *file.onDisk))
+            Log::Info("could not write the backup of {}", path);
+    }
+    file.onDisk = std::exchange(file.pending, {});
+    return true;
+}
+
+bool FileService::Replace(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    return m_Disk->Write(temporary, text) && m_Disk->Rename(temporary, path);
+}
+
+std::string Util::LoadContentFromFile(const std::string& key, const std::string& name, const TextCheck& isSound)
+{
+    return FileService::GetInstance().Load(key, name, isSound);
+}
+
+void Util::SaveContentToFile(const std::string& key, const std::string& name, std::string text)
+{
+    FileService::GetInstance().Save(key, name, std::move(text));
+}
+
+} // namespace hg

@@ -1,0 +1,66 @@
+// Stores the player's files so that the one on disk is always whole. docs/formats/save.md tells how.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace hg {
+
+class Files;
+
+// Tells a sound text from a damaged one.
+using TextCheck = std::function<bool(const std::string&)>;
+
+class FileService {
+public:
+    static FileService& GetInstance();
+    // $XDG_DATA_HOME/honeyguard.
+    static std::string DefaultRoot();
+
+    // Until it is opened, the service keeps its texts in memory.
+    void Open(Files& files, std::string root);
+
+    // Each key has a folder of its own, named by a hash of the key.
+    std::string PathOf(const std::string& key, const std::string& name) const;
+    // Claims the key's folder for this process; false when another process has it.
+    bool Claim(const std::string& key);
+
+    // The text last saved, or "" for none. A file that fails the check is set aside and its backup stands in.
+    std::string Load(const std::string& key, const std::string& name, const TextCheck& isSound);
+    // The text waits for the end of the frame, so that all of a frame's changes reach the disk together.
+    void Save(const std::string& key, const std::string& name, std::string text);
+
+    // Writes what waits; after a failure, tries again about once a second.
+    void EndFrame();
+    // Writes what waits now. False when something could not be written and still waits.
+    bool Flush();
+
+private:
+    struct File {
+        std::optional<std::string> pending;
+        std::optional<std::string> onDisk; // known to be sound: the next backup
+        bool isGuarded = false;            // what is on disk could not be read or set aside, so it must stay
+        bool isBackupGuarded = false;      // the same for its backup
+    };
+
+    std::string Recover(const std::string& path, const TextCheck& isSound);
+    bool SetAside(const std::string& path, const std::string& bytes);
+    bool Commit(const std::string& path, File& file);
+    bool Replace(const std::string& path, const std::string& text);
+
+    Files* m_Disk = nullptr;
+    std::string m_Root;
+    std::map<std::string, File> m_Files; // by path
+    int m_FramesToRetry = 0;
+    bool m_IsFailing = false;
+};
+
+namespace Util {
+
+std::string LoadContentFromFile(const std::string& key, const std::string& name, const TextCheck& isSound);
+void SaveContentToFile(const std::string& key, const std::string& name, std::string text);
+
+} // namespace Util
+} // namespace hg
