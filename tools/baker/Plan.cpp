@@ -2,6 +2,8 @@
 
 #include "baker/picture/Render.h"
 #include "baker/picture/Words.h"
+#include "baker/sound/Recipe.h"
+#include "baker/sound/Score.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +38,10 @@ std::vector<Job> JobsFor(const fs::path& sources, const fs::path& file, Sheets& 
         return Stamped(WordJobs(sources), STAMP_picture);
     if (file.extension() == ".svg")
         return Stamped(PictureJobs(sheets, file), STAMP_picture);
+    if (file.extension() == ".abc")
+        return Stamped({ScoreJob(sources, file)}, STAMP_sound);
+    if (file.extension() == ".sounds")
+        return Stamped(RecipeJobs(sources, file), STAMP_sound);
     if (file.extension() == ".json")
         return {CopyJson(sources, file)};
     throw std::runtime_error("not a kind of file that can be baked");
