@@ -1,6 +1,6 @@
 #include "LangBridge.h"
 
-#include "engine/Log.h"
+#include "util/DebugLog.h"
 #include "host/Host.h"
 #include "util/Channel.h"
 #include "util/Sound.h"
@@ -18,7 +18,7 @@ bool IsAndroid()
 HostReply Send(const HostCall& call)
 {
     HostReply reply = Host::Current().Call(call);
-    Log::Info("host: {}.{} {}", call.className, call.method, reply.ok ? "called" : "failed");
+    dbglog("host: {}.{} {}", call.className, call.method, reply.ok ? "called" : "failed");
     return reply;
 }
 
@@ -41,7 +41,7 @@ std::optional<T> Ask(const std::string& method, const std::string& signature, st
 {
     const auto answer = AnswerOf<T>(CallActivity(method, signature, std::move(values)));
     if (answer)
-        Log::Info("host: {} answered {}", method, Util_MaskDeviceIds(fmt::format("{}", *answer)));
+        dbglog("host: {} answered {}", method, Util_MaskDeviceIds(fmt::format("{}", *answer)));
     return answer;
 }
 
@@ -52,7 +52,7 @@ std::string LangBridge_GetDeviceInfor(int request)
     // Not through Ask: the ids to mask are not known before this answer.
     const auto answer = AnswerOf<std::string>(CallActivity("GetDeviceInfor", "(I)Ljava/lang/String;", {request}));
     if (answer)
-        Log::Info("host: GetDeviceInfor answered {}", Util_MaskDeviceInfo(*answer));
+        dbglog("host: GetDeviceInfor answered {}", Util_MaskDeviceInfo(*answer));
     return answer.value_or("DeviceId^subDeviceId^MacAddress^phoneNum^our^false");
 }
 
@@ -119,25 +119,25 @@ void LangBridge_ScriptLog(const std::string& text)
 {
     const std::string masked = Util_MaskDeviceIds(text);
     if (!CallActivity("ScriptLog", "(Ljava/lang/String;)V", {masked}).ok)
-        Log::Info("{}", masked);
+        dbglog("{}", masked);
 }
 
 void LangBridge_Event(const std::string& id, const std::string& label, const std::string& value)
 {
     if (!CallActivity("Event", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {id, label, value}).ok)
-        Log::Info("Event {} {} {}", id, label, value);
+        dbglog("Event {} {} {}", id, label, value);
 }
 
 void LangBridge_LevelInfo(ELevelReport kind, int levelId)
 {
     if (!CallActivity("LevelInfo", "(Ljava/lang/String;I)V", {std::to_string(levelId), static_cast<int>(kind)}).ok)
-        Log::Info("LevelInfo kind {} level {}", static_cast<int>(kind), levelId);
+        dbglog("LevelInfo kind {} level {}", static_cast<int>(kind), levelId);
 }
 
 void LangBridge_Report(const std::string& method, int value)
 {
     if (!CallActivity(method, "(I)V", {value}).ok)
-        Log::Info("{} {}", method, value);
+        dbglog("{} {}", method, value);
 }
 
 void LangBridge_Vibrate()
@@ -160,7 +160,7 @@ void LangBridge_Call()
 void LangBridge_CallBack(const std::string& text)
 {
     if (IsAndroid())
-        Log::Info("LangBridge_CallBack {}", text);
+        dbglog("LangBridge_CallBack {}", text);
 }
 
 } // namespace hg

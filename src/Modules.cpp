@@ -1,6 +1,6 @@
 #include "Modules.h"
 
-#include "engine/Log.h"
+#include "util/DebugLog.h"
 
 #include <algorithm>
 
@@ -17,13 +17,13 @@ void Load(const std::string& name, void (*initialise)())
 
 void ReloadAll()
 {
-    Log::Info("-----------------ReloadAll begin-----------------------");
+    dbglog("-----------------ReloadAll begin-----------------------");
     for (const LoadedModule& loaded : std::vector(g_LoadFileNames)) {
         if (loaded.initialise)
             loaded.initialise();
-        Log::Info("{}", loaded.name);
+        dbglog("{}", loaded.name);
     }
-    Log::Info("-----------------ReloadAll end-----------------------");
+    dbglog("-----------------ReloadAll end-----------------------");
 }
 
 } // namespace hg

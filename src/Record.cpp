@@ -3,7 +3,7 @@
 
 #include "Globals.h"
 #include "core/FileService.h"
-#include "engine/Log.h"
+#include "util/DebugLog.h"
 #include "engine/Random.h"
 #include "record/RecordListener.h"
 #include "record/SaveLayout.h"
@@ -157,7 +157,7 @@ int64_t Record::GetData(ESaveNumType kind) const
 void Record::AddData(ESaveNumType kind, int64_t amount, EDataGetType)
 {
     if (amount < 0) {
-        Log::Info("Record:AddData count < 0");
+        dbglog("Record:AddData count < 0");
         return;
     }
     SplitCount count = ReadCount(m_Data["m_NumData"], kind);
@@ -177,7 +177,7 @@ void Record::AddData(ESaveNumType kind, int64_t amount, EDataGetType)
 bool Record::DelData(ESaveNumType kind, int64_t amount)
 {
     if (amount < 0) {
-        Log::Info("Record:DelData count < 0");
+        dbglog("Record:DelData count < 0");
         return false;
     }
     SplitCount count = ReadCount(m_Data["m_NumData"], kind);

@@ -1,7 +1,7 @@
 // The record's level results, and the progress through the campaign that follows from them.
 #include "Campaign.h"
 #include "Record.h"
-#include "engine/Log.h"
+#include "util/DebugLog.h"
 #include "record/RecordListener.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ int SumOverChapters(auto valueOfChapter)
 
 NextLevel Logged(const char* outcome, NextLevel next, int levelId)
 {
-    Log::Info("^^^^^  GetNextLevelResult {} >>>>   ChapId {}  LvId {}  MapId {}", outcome, next.chapterId,
+    dbglog("^^^^^  GetNextLevelResult {} >>>>   ChapId {}  LvId {}  MapId {}", outcome, next.chapterId,
               next.position, levelId);
     return next;
 }
@@ -186,7 +186,7 @@ int Record::GetStarOfChapter(EDupType mode, int chapterId) const
 int Record::GetCurStars(EDupType mode) const
 {
     const int stars = SumOverChapters([&](int chapterId) { return GetStarOfChapter(mode, chapterId); });
-    Log::Info("^^^^^^^^^GetCurStars: {}", stars);
+    dbglog("^^^^^^^^^GetCurStars: {}", stars);
     return stars;
 }
 
@@ -201,7 +201,7 @@ int Record::GetTotalStarOfChapter(int chapterId) const
 int Record::GetTotalStars() const
 {
     const int stars = SumOverChapters([&](int chapterId) { return GetTotalStarOfChapter(chapterId); });
-    Log::Info("^^^^^^^^^GetTotalStars: {}", stars);
+    dbglog("^^^^^^^^^GetTotalStars: {}", stars);
     return stars;
 }
 
@@ -215,7 +215,7 @@ int Record::GetOpenLastLevel() const
 
 NextLevel Record::GetNextLevel(int chapterId, int levelId) const
 {
-    Log::Info("^^^^^  GetNextLevel  {}  {} ", chapterId, levelId);
+    dbglog("^^^^^  GetNextLevel  {}  {} ", chapterId, levelId);
     const bool isInChapter = FindLevel(levelId) && ChapterOfLevel(levelId) == chapterId;
     const int position = isInChapter ? levelId - (chapterId - 1) * kLevelsPerChapter : 1;
     if (isInChapter && position < kLevelsPerChapter)

@@ -1,6 +1,6 @@
 // The record's tutorials, daily tasks and achievements.
 #include "Record.h"
-#include "engine/Log.h"
+#include "util/DebugLog.h"
 #include "engine/Services.h"
 #include "record/RecordListener.h"
 #include "util/Dates.h"
@@ -124,7 +124,7 @@ Json& Record::AchievementEntry(const std::string& key)
 int64_t Record::GetAchievementNum(const std::string& key)
 {
     if (!m_Data[kTasks]["achievement"].Has(key))
-        Log::Info("{}", key);
+        dbglog("{}", key);
     return AchievementEntry(key)["num"].AsInt64();
 }
 

@@ -1,6 +1,6 @@
 #include "util/Dates.h"
 
-#include "engine/Log.h"
+#include "util/DebugLog.h"
 #include "engine/Services.h"
 #include "util/Text.h"
 
@@ -49,8 +49,8 @@ EDateOrder Util_ComperDate(std::string_view first, std::string_view second)
 int64_t Util_CurrDateLaterDate(int days)
 {
     const int64_t seconds = days * kSecondsPerDay;
-    Log::Info("numberDate..{}", days);
-    Log::Info("sec_passed..{}", seconds);
+    dbglog("numberDate..{}", days);
+    dbglog("sec_passed..{}", seconds);
     return seconds;
 }
 

@@ -1,7 +1,7 @@
 #include "util/Text.h"
 
 #include "engine/Json.h"
-#include "engine/Log.h"
+#include "util/DebugLog.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,10 +12,10 @@ namespace {
 void PrintEntry(const std::string& key, const Json& value, const std::string& indent)
 {
     if (value.IsArray() || value.IsObject()) {
-        Log::Info("{}{}=", indent, key);
+        dbglog("{}{}=", indent, key);
         PrintTable(value, indent + "  ");
     } else {
-        Log::Info("{}{}={}", indent, key, value.IsString() ? "'" + value.AsString() + "'" : value.Dump());
+        dbglog("{}{}={}", indent, key, value.IsString() ? "'" + value.AsString() + "'" : value.Dump());
     }
 }
 
@@ -58,16 +58,16 @@ std::string FillNumber(std::string_view text, int64_t number)
 void PrintTable(const Json& table, const std::string& indent)
 {
     if (!table.IsArray() && !table.IsObject()) {
-        Log::Info("{}{}", indent, table.IsNull() ? "nil" : "NOT a table");
+        dbglog("{}{}", indent, table.IsNull() ? "nil" : "NOT a table");
         return;
     }
-    Log::Info("{}{{", indent);
+    dbglog("{}{{", indent);
     int position = 0;
     for (const Json& item : table.Items())
         PrintEntry(fmt::format("[{}]", ++position), item, indent);
     for (const auto& [key, value] : table.Members())
         PrintEntry(key, value, indent);
-    Log::Info("{}}}", indent);
+    dbglog("{}}}", indent);
 }
 
 } // namespace hg::Util
