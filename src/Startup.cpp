@@ -1,18 +1,18 @@
 #include "Startup.h"
 
-#include "GameSceneMgr.h"
+// TODO #include "GameSceneMgr.h"
 #include "Globals.h"
 #include "LangBridge.h"
 #include "Modules.h"
-#include "OnlineTime.h"
+// TODO #include "OnlineTime.h"
 #include "Record.h"
 #include "Ui/festival/FestivalUI.h"
 #include "Ui/front/LoginUI.h"
 #include "Ui/front/Progression.h"
-#include "battle/BattleListener.h"
-#include "battle/GameInterface.h"
+// TODO #include "battle/BattleListener.h"
+// TODO #include "battle/GameInterface.h"
 #include "core/FileService.h"
-#include "core/NativeUtil.h"
+// TODO #include "core/NativeUtil.h"
 #include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
@@ -42,20 +42,9 @@ struct Module {
 
 // In the order in which they load.
 constexpr Module kCoreModules[]{
-    {"Util"},
-    {"LoginUI", ChooseLevelUI_Init},
-    {"GameObject"},
-    {"GameScene", ConnectBattleCore},
-    {"Tower"},
-    {"MonsterCreater"},
-    {"Bullet"},
-    {"Fruit"},
-    {"Achievement", ConnectRecord},
-    {"CloudCreate"},
-    {"OnlineUI"},
-    {"LandCreate"},
-    {"Tutorial"},
-    {"FestivalUI"},
+    {"Util"},        {"LoginUI"}, // TODO ChooseLevelUI_Init
+    {"GameObject"},  {"GameScene"},   {"Tower"},    {"MonsterCreater"}, {"Bullet"},   {"Fruit"},
+    {"Achievement"}, {"CloudCreate"}, {"OnlineUI"}, {"LandCreate"},     {"Tutorial"}, {"FestivalUI"},
 };
 
 // Until the title screen has loaded the record, saving it would put defaults over the player's progress.
@@ -64,26 +53,29 @@ bool s_IsRecordLoaded = false;
 void ApplySettings(const Settings& settings)
 {
     Host::Use(settings.host);
-    FileService::GetInstance().Open(*GetServices().files, settings.dataDir.empty() ? FileService::DefaultRoot() : settings.dataDir);
+    FileService::GetInstance().Open(*GetServices().files,
+                                    settings.dataDir.empty() ? FileService::DefaultRoot() : settings.dataDir);
     Record::GetInstance().SetFallbackKey(settings.fallbackKey);
     g_ComplainEmail = settings.complainEmail;
     g_Channelid = settings.channelId;
     g_ActivityHost = settings.activityHost;
-    SetDebug(settings.debug);
+    // TODO SetDebug(settings.debug);
     if (settings.seed)
         Random::Pin(*settings.seed);
 }
 
 void PerLoadRes()
 {
-    Armature::Preload("anim/lengguangyanhuo1/lengguangyanhuo1.anim.json");
+    // TODO Armature::Preload("anim/lengguangyanhuo1/lengguangyanhuo1.anim.json");
 }
 
 void LoadModules()
 {
     for (const Module& entry : kCoreModules)
         Load(entry.name, entry.initialise);
-    Widget::ObserveTaps(GameInterface_WidgetGlobalTouchEndedEvent);
+    ConnectRecord();
+    // TODO ConnectBattleCore();
+    // TODO Widget::ObserveTaps(GameInterface_WidgetGlobalTouchEndedEvent);
     PerLoadRes();
 }
 
@@ -91,7 +83,7 @@ void StartTimers()
 {
     Scheduler& scheduler = Director::Get().GetScheduler();
     scheduler.Every(kTutorialPollSeconds, Pausable::No, Tutorial_GlobalRun);
-    scheduler.Every(1, Pausable::No, Main_GlobalRun);
+    // TODO scheduler.Every(1, Pausable::No, Main_GlobalRun);
 }
 
 // Written as it is, so that start-up meets it like any file that an earlier run left.
@@ -108,7 +100,7 @@ void ShowTitleScreen()
     if (!title)
         throw std::runtime_error("the title screen could not be built");
     s_IsRecordLoaded = true;
-    GsMgr_CreateFullscreenUI(title);
+    Director::Get().RunScene(title); // TODO GsMgr_CreateFullscreenUI(title);
 }
 
 void GrantFirstGifts()
@@ -124,7 +116,8 @@ void GrantFirstGifts()
 EStartResult Start(const Settings& settings, const char*& stage)
 {
     stage = "loading the modules";
-    dbglog("visible size {} x {}, design size {} x {}", g_vSize.width, g_vSize.height, g_DesignSize.width, g_DesignSize.height);
+    dbglog("visible size {} x {}, design size {} x {}", g_vSize.width, g_vSize.height, g_DesignSize.width,
+           g_DesignSize.height);
     const std::string deviceInfo = LangBridge_GetDeviceInfor(1);
     dbglog("device info: {}", Util_MaskDeviceInfo(deviceInfo));
     LoadModules();
