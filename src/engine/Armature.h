@@ -55,6 +55,8 @@ public:
     void SetBonePicture(std::string_view bone, std::string_view picture);
     // Turns the bone clockwise on top of its movement, to aim it.
     void SetBoneTurn(std::string_view bone, double degrees);
+    // Stretches the bone on top of its movement.
+    void SetBoneScale(std::string_view bone, Vec2 scale);
     // The bone's joint in the present pose, in this node's space.
     Vec2 BonePosition(std::string_view bone) const;
     // Stands a node on the bone's joint, in place of what stood there; null only clears it.
@@ -67,7 +69,6 @@ public:
 protected:
     void Update(double seconds) override;
     void DrawSelf(const Canvas& canvas) override;
-    void DrawTree(const Canvas& own, const Canvas& inherited) override;
     void DropCallbacks() override;
 
 private:
@@ -75,9 +76,14 @@ private:
         const Picture* picture = nullptr;
         NodePtr mounted;
         double turn = 0;
+        Vec2 scale{1, 1};
         bool visible = true;
     };
+    struct Pose;
     BoneState* StateOf(std::string_view bone);
+    const Movement* FindMovement(std::string_view name) const;
+    void Begin(const Movement* movement, Playback playback);
+    std::vector<Pose> PoseBones() const;
     void Load(std::string_view file, int depth);
     bool RaiseEvents(double from, double to);
     void Finish();

@@ -197,6 +197,8 @@ public:
     void StopAction(int tag);
     bool HasActions() const;
     bool HasAction(int tag) const;
+    // For an action that is being advanced: whether one of its own callbacks has stopped it.
+    bool WasActionStopped() const { return m_Advancing && m_Actions[*m_Advancing].over; }
     // Holds this node's actions, not its children's.
     void SetActionsPaused(bool paused) { m_ActionsPaused = paused; }
 
@@ -211,6 +213,8 @@ public:
     // --- For the director and the tools ---
 
     void Draw(const Canvas& parent);
+    // The box, in its own space, that holds what it draws itself.
+    virtual Rect InkBox() const { return {{}, m_Size}; }
     virtual NodeSummary Summary() const { return {}; }
 
 protected:
@@ -231,10 +235,14 @@ protected:
     virtual void TouchContinued(const Touch& touch);
     // Whether it also hears of the touches that its descendants take.
     virtual bool FollowsDescendantTouches() const { return false; }
+    // Whether it might take a touch there, which keeps the wheel from what lies below.
+    virtual bool StandsInTheWay(Vec2 screen) const;
     // The wheel turned over its box; true when it used that.
     virtual bool WheelTurned(double /*notches*/) { return false; }
 
     const std::vector<NodePtr>& OrderedChildren() const;
+    // Adds a child that lives like any other, but that this node draws itself, with `Draw`, where it sees fit.
+    void AddSelfDrawn(const NodePtr& child);
 
 private:
     friend class Director;
@@ -267,6 +275,7 @@ private:
     Handlers& GetHandlers();
 
     std::vector<RunningAction> m_Actions;
+    std::optional<unsigned> m_Advancing;
     bool m_InScene = false;
     bool m_Entered = false;
     bool m_Removed = false;
@@ -277,6 +286,7 @@ private:
     bool m_Cascade = false;
     bool m_Grey = false;
     bool m_Clipping = false;
+    bool m_DrawnByParent = false;
     mutable bool m_Unordered = false;
     Color m_Color;
 

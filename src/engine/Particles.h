@@ -19,6 +19,7 @@ public:
     void StopEmitting();
     bool IsFinished() const;
 
+    Rect InkBox() const override;
     NodeSummary Summary() const override;
 
 protected:

@@ -30,6 +30,8 @@ namespace Resources {
 // Folders are searched in the order in which they were added.
 void AddSearchPath(std::string folder);
 
+// The path without its leading "res/".
+std::string_view Name(std::string_view path);
 // The file on the disk.
 std::optional<std::string> Resolve(std::string_view path);
 inline bool Exists(std::string_view path)

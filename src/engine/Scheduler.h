@@ -7,6 +7,9 @@
 
 namespace hg {
 
+// Sums of sixtieths fall a hair short of round numbers; a span counts as over when no more than this is left.
+inline constexpr double kTimeSlack = 1e-7;
+
 // Whether a timer stands still while the scheduler is paused.
 enum class Pausable { No, Yes };
 

@@ -25,15 +25,14 @@ public:
 protected:
     Claim TouchBegan(const Touch& touch) override;
     void TouchContinued(const Touch& touch) override;
+    bool StandsInTheWay(Vec2 screen) const override;
     void DropCallbacks() override;
 
-    // The finger came onto the widget, or left it.
-    virtual void PressChanged(bool /*pressed*/) {}
     virtual void Tapped() {}
+    // The finger that it took is on it.
     bool IsPressed() const { return m_Pressed; }
 
 private:
-    void SetPressed(bool pressed);
     void Notify(const Touch& touch);
 
     std::function<void(const Touch&)> m_Handler;

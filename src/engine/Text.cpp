@@ -1,0 +1,242 @@
+#include "engine/Text.h"
+
+#include "engine/Renderer.h"
+#include "engine/Services.h"
+#include "engine/Source.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+
+namespace hg {
+
+struct BitmapGlyph {
+    Rect cell;
+    double left = 0;
+    double advance = 0;
+};
+
+struct BitmapFont {
+    std::string name;
+    const Picture* picture = nullptr;
+    double lineHeight = 0;
+    std::map<char32_t, BitmapGlyph> glyphs;
+};
+
+namespace {
+
+struct Line {
+    std::u32string_view characters;
+    double width = 0;
+};
+
+// Closing punctuation never begins a line; the character before it goes down with it.
+bool ClingsToPrevious(char32_t character)
+{
+    return std::u32string_view(U"，。！？、；：）》」”’…,.!?;:)%").find(character) != std::u32string_view::npos;
+}
+
+bool IsDigit(char32_t character)
+{
+    return character >= U'0' && character <= U'9';
+}
+
+bool MayBreakBefore(std::u32string_view text, std::size_t at)
+{
+    return !ClingsToPrevious(text[at]) && !(IsDigit(text[at]) && IsDigit(text[at - 1]));
+}
+
+// The first line of a text without line feeds: at least one character, and no more than fit.
+Line FirstLine(std::u32string_view text, std::optional<double> wrap, auto advance)
+{
+    Line line;
+    std::optional<Line> lastBreak;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && MayBreakBefore(text, i))
+            lastBreak = line;
+        const double width = line.width + advance(text[i]);
+        if (i > 0 && wrap && width > *wrap)
+            return lastBreak.value_or(line);
+        line = {text.substr(0, i + 1), width};
+    }
+    return line;
+}
+
+std::vector<Line> BreakLines(std::u32string_view text, std::optional<double> wrap, auto advance)
+{
+    std::vector<Line> lines;
+    for (bool more = true; more;) {
+        const std::size_t feed = text.find(U'\n');
+        std::u32string_view paragraph = text.substr(0, feed);
+        do {
+            lines.push_back(FirstLine(paragraph, wrap, advance));
+            paragraph.remove_prefix(lines.back().characters.size());
+        } while (!paragraph.empty());
+        more = feed != std::u32string_view::npos;
+        text.remove_prefix(more ? feed + 1 : 0);
+    }
+    return lines;
+}
+
+// Calls `place` with each character's pen, and answers the block's size and the pen after its last character.
+std::pair<Size, Vec2> SetLines(const std::vector<Line>& lines, double lineHeight, Align align, auto advance, auto place)
+{
+    const Size block{std::ranges::max(lines, {}, &Line::width).width, lineHeight * static_cast<double>(lines.size())};
+    const double indent = align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+    Vec2 pen{0, block.height};
+    for (const Line& line : lines) {
+        pen = {(block.width - line.width) * indent, pen.y - lineHeight};
+        for (const char32_t character : line.characters) {
+            place(character, pen);
+            pen.x += advance(character);
+        }
+    }
+    return {block, pen};
+}
+
+BitmapFont ReadFont(const Json& json, std::string_view file)
+{
+    Fields fields(json, "the font");
+    BitmapFont font{std::string(file), &ToPicture(Resources::Beside(file, fields.Text("picture"))),
+                    fields.Number("lineHeight", 0)};
+    for (const auto& [key, numbers] : fields.Table("glyphs")) {
+        const auto number = [&numbers = numbers, &key = key](std::size_t i) { return ToNumber(numbers[i], key); };
+        font.glyphs[Utf8::Decode(key).c_str()[0]] = {
+            {number(0), number(1), number(2), number(3)}, number(4), number(5)};
+    }
+    return font;
+}
+
+} // namespace
+
+std::u32string Utf8::Decode(std::string_view text)
+{
+    std::u32string characters;
+    while (!text.empty()) {
+        const auto* invalid = utf8::find_invalid(text.begin(), text.end());
+        utf8::unchecked::utf8to32(text.begin(), invalid, std::back_inserter(characters));
+        text = invalid == text.end() ? std::string_view() : std::string_view(invalid + 1, text.end());
+    }
+    return characters;
+}
+
+std::string Utf8::Encode(std::u32string_view characters)
+{
+    std::string text;
+    utf8::unchecked::utf32to8(characters.begin(), characters.end(), std::back_inserter(text));
+    return text;
+}
+
+TextNode::TextNode()
+{
+    SetAnchor({0.5, 0.5});
+}
+
+void TextNode::SetText(std::string_view text)
+{
+    if (text == m_Text)
+        return;
+    m_Text = text;
+    LayOut();
+}
+
+void SetText(const NodePtr& root, std::string_view path, std::string_view text)
+{
+    root->Get<TextNode>(path)->SetText(text);
+}
+
+Ptr<Label> Label::Create(std::string_view text, const TextStyle& style)
+{
+    auto label = std::make_shared<Label>();
+    label->SetStyle(style);
+    label->SetText(text);
+    return label;
+}
+
+void Label::SetStyle(const TextStyle& style)
+{
+    m_Style = style;
+    LayOut();
+}
+
+void Label::LayOut()
+{
+    Typeface& typeface = *GetServices().typeface;
+    const auto advance = [&](char32_t character) { return typeface.Advance(character) * m_Style.fontSize; };
+    const std::u32string characters = Utf8::Decode(Text());
+    m_Glyphs.clear();
+    const auto [size, end] =
+        SetLines(BreakLines(characters, m_Style.wrap, advance), typeface.LineHeight() * m_Style.fontSize, m_Style.align,
+                 advance, [this](char32_t character, Vec2 pen) {
+                     m_Glyphs.push_back({character, pen});
+                 });
+    m_End = end;
+    SetSize(size);
+}
+
+void Label::DrawSelf(const Canvas& canvas)
+{
+    if (canvas.color.a == 0 || !canvas.transform.Apply(InkBox()).Overlaps({{}, kScreenSize}))
+        return;
+    // Every outline first, so that none covers its neighbour.
+    if (m_Style.outline > 0)
+        DrawGlyphs(canvas, m_Style.outline, m_Style.outlineColor);
+    DrawGlyphs(canvas, 0, m_Style.color);
+}
+
+void Label::DrawGlyphs(const Canvas& canvas, double outline, Color color) const
+{
+    for (const auto& [character, pen] : m_Glyphs)
+        if (character != U' ')
+            canvas.renderer.DrawGlyph({character, m_Style.fontSize, outline}, canvas.transform, pen,
+                                      color * canvas.color);
+}
+
+Ptr<BitmapLabel> BitmapLabel::Create(std::string_view font, std::string_view text)
+{
+    auto label = std::make_shared<BitmapLabel>();
+    label->SetFont(font);
+    label->SetText(text);
+    return label;
+}
+
+void BitmapLabel::SetFont(std::string_view font)
+{
+    if (const BitmapFont* found = CachedSource(font, ReadFont); found != m_Font) {
+        m_Font = found;
+        LayOut();
+    }
+}
+
+void BitmapLabel::LayOut()
+{
+    m_Glyphs.clear();
+    if (!m_Font)
+        return;
+    std::u32string characters = Utf8::Decode(Text());
+    std::erase_if(characters, [this](char32_t character) {
+        const bool lacking = character != U'\n' && character != U' ' && !m_Font->glyphs.contains(character);
+        if (lacking)
+            Log::Error("{} lacks the character {}", m_Font->name, Utf8::Encode({&character, 1}));
+        return lacking;
+    });
+
+    const auto advance = [this](char32_t character) {
+        return m_Font->glyphs.contains(character) ? m_Font->glyphs.at(character).advance : m_Font->lineHeight / 4;
+    };
+    const auto place = [this](char32_t character, Vec2 pen) {
+        if (character != U' ')
+            m_Glyphs.push_back({&m_Font->glyphs.at(character), pen});
+    };
+    SetSize(SetLines(BreakLines(characters, {}, advance), m_Font->lineHeight, Align::Center, advance, place).first);
+}
+
+void BitmapLabel::DrawSelf(const Canvas& canvas)
+{
+    for (const auto& [glyph, pen] : m_Glyphs) {
+        const Rect box{pen.x + glyph->left, pen.y, glyph->cell.width, glyph->cell.height};
+        canvas.Draw(*m_Font->picture, glyph->cell, box, Blend::Normal, IsGrey());
+    }
+}
+
+} // namespace hg
