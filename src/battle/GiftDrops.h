@@ -5,7 +5,7 @@ namespace hg {
 
 class GameObject;
 
-// The dropped gift that a lesson points at opens no later than any other.
+// Read by the lesson on picking up gifts; nothing changes it.
 inline constexpr int Gift_Time = 0;
 
 // Whether gifts and hero try-outs may drop in the chosen level.
