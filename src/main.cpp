@@ -1,1 +1,97 @@
-int main() {} // TODO
+// Wires the platform to the game and runs it in a window.
+#include "Startup.h"
+#include "engine/Director.h"
+#include "engine/Resources.h"
+#include "platform/Clocks.h"
+#include "platform/CommandLine.h"
+#include "platform/CurlHttp.h"
+#include "platform/DiskFiles.h"
+#include "platform/Font.h"
+#include "platform/Mixer.h"
+#include "platform/PlatformError.h"
+#include "platform/Window.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace hg {
+namespace {
+
+constexpr const char* kTitle = "蜜林守卫 Honeyguard";
+constexpr const char* kIcon = "images/app_icon.png";
+
+Usage GameUsage()
+{
+    using enum Option::Kind;
+    return {"honeyguard",
+            "Honeyguard (蜜林守卫), a tower-defence game. The mouse is the finger, and Escape goes back.",
+            {{"--data-dir", Text, "Where progress is saved (default: $XDG_DATA_HOME/honeyguard)"},
+             {"--activity-host", Text, "HOST:PORT of the festival's web service (default: none)"},
+             {"--debug", Flag, "Turn the cheats on"}}};
+}
+
+Settings SettingsFrom(const Arguments& arguments)
+{
+    return {.dataDir = arguments.Text("--data-dir").value_or(""),
+            .activityHost = arguments.Text("--activity-host").value_or(""),
+            .debug = arguments.Has("--debug")};
+}
+
+// Answers the icon's file, which also shows that the resources were baked.
+std::string FindResources()
+{
+    Resources::AddSearchPath(ResourceFolder());
+    const auto icon = Resources::Resolve(kIcon);
+    if (!icon)
+        throw PlatformError("the resources are missing from " + ResourceFolder() + "; ./play builds them");
+    return *icon;
+}
+
+void Start(const Settings& settings)
+{
+    const EStartResult result = StartGame(settings);
+    if (result == EStartResult::AlreadyRunning)
+        throw PlatformError("the game is already running with this save");
+    if (result != EStartResult::Running)
+        throw PlatformError("the game could not start; the log above says why");
+}
+
+void Play(const Settings& settings)
+{
+    DiskFiles files;
+    GetServices().files = &files;
+    const std::string icon = FindResources();
+
+    Font font;
+    Window window(kTitle, font);
+    window.SetIcon(icon);
+    SystemClock clock;
+    CurlHttp http;
+    const std::unique_ptr<Audio> audio = OpenMixer();
+    GetServices() = {&files, &font, &clock, audio.get(), &http, &window};
+
+    Start(settings);
+    window.Run([] {
+        Director::Get().Tick();
+        EndGameFrame();
+    });
+    if (!ShutDownGame())
+        throw PlatformError("the progress could not be saved");
+}
+
+} // namespace
+} // namespace hg
+
+int main(int argc, char** argv)
+{
+    const hg::Arguments arguments = hg::ParseCommandLine(hg::GameUsage(), argc, argv);
+    if (arguments.exitStatus)
+        return *arguments.exitStatus;
+    try {
+        hg::Play(hg::SettingsFrom(arguments));
+        return EXIT_SUCCESS;
+    } catch (const hg::PlatformError& error) {
+        std::fprintf(stderr, "honeyguard: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

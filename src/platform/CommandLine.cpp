@@ -1,0 +1,71 @@
+#include "platform/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace hg {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+void Declare(CLI::App& app, const Option& option, Arguments& arguments)
+{
+    std::map<std::string, std::string>& values = arguments.values;
+    const auto keep = [&values, name = option.name](const std::string& value) { values[name] = value; };
+    if (option.kind == Option::Kind::Flag) {
+        app.add_flag_callback(option.name, [keep] { keep(""); }, option.help);
+        return;
+    }
+    CLI::Option* declared =
+        option.kind == Option::Kind::Integer
+            ? app.add_option_function<std::int64_t>(option.name, [keep](std::int64_t n) { keep(std::to_string(n)); })
+            : app.add_option_function<std::string>(option.name, keep);
+    declared->description(option.help)->required(!option.name.starts_with('-'));
+    if (option.kind == Option::Kind::File)
+        declared->check(CLI::ExistingFile);
+    if (option.kind == Option::Kind::Folder)
+        declared->check(CLI::ExistingDirectory);
+    if (!option.choices.empty())
+        declared->check(CLI::IsMember(option.choices));
+}
+
+void Declare(CLI::App& app, const Usage& usage, Arguments& arguments)
+{
+    for (const Option& option : usage.options)
+        Declare(app, option, arguments);
+    for (const Usage& subcommand : usage.subcommands)
+        Declare(*app.add_subcommand(subcommand.name, subcommand.help)->fallthrough(), subcommand, arguments);
+}
+
+} // namespace
+
+std::optional<std::string> Arguments::Text(const std::string& name) const
+{
+    return Has(name) ? std::optional(values.at(name)) : std::nullopt;
+}
+
+std::optional<std::int64_t> Arguments::Integer(const std::string& name) const
+{
+    return Has(name) ? std::optional<std::int64_t>(std::stoll(values.at(name))) : std::nullopt;
+}
+
+Arguments ParseCommandLine(const Usage& usage, int argc, const char* const* argv)
+{
+    Arguments arguments;
+    CLI::App app(usage.help, usage.name);
+    app.set_version_flag("--version", usage.name + " " HONEYGUARD_VERSION);
+    app.require_subcommand(0, 1);
+    app.failure_message([&](const CLI::App*, const CLI::Error& error) {
+        return usage.name + ": " + error.what() + " (see --help)\n";
+    });
+    Declare(app, usage, arguments);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        arguments.exitStatus = app.exit(error) == 0 ? 0 : kBadUsage;
+    }
+    for (const CLI::App* subcommand : app.get_subcommands())
+        arguments.subcommand = subcommand->get_name();
+    return arguments;
+}
+
+} // namespace hg

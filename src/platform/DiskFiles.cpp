@@ -1,0 +1,118 @@
+#include "platform/DiskFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace hg {
+namespace {
+
+constexpr mode_t kFileMode = 0644;
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (IsOpen())
+            close(m_Descriptor);
+    }
+
+    bool IsOpen() const { return m_Descriptor >= 0; }
+    bool Sync() const { return fsync(m_Descriptor) == 0; }
+
+    std::optional<std::string> Read(size_t limit) const
+    {
+        std::string bytes;
+        char chunk[16384];
+        while (bytes.size() < limit) {
+            const ssize_t count = read(m_Descriptor, chunk, std::min(sizeof chunk, limit - bytes.size()));
+            if (count == 0)
+                break;
+            if (count > 0)
+                bytes.append(chunk, count);
+            else if (errno != EINTR)
+                return std::nullopt;
+        }
+        return bytes;
+    }
+
+    bool Write(std::string_view bytes) const
+    {
+        while (!bytes.empty()) {
+            const ssize_t count = write(m_Descriptor, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes.remove_prefix(count);
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    int m_Descriptor;
+};
+
+} // namespace
+
+bool DiskFiles::Exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+FileContent DiskFiles::Read(const std::string& path, std::optional<std::size_t> limit)
+{
+    using enum FileContent::Status;
+    const OpenFile file(path, O_RDONLY);
+    if (!file.IsOpen())
+        return {errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable};
+    auto bytes = file.Read(limit.value_or(SIZE_MAX));
+    return bytes ? FileContent{Ok, std::move(*bytes)} : FileContent{Unreadable};
+}
+
+bool DiskFiles::Write(const std::string& path, std::string_view bytes)
+{
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    return file.IsOpen() && file.Write(bytes) && (m_Sync == Sync::No || file.Sync());
+}
+
+bool DiskFiles::Rename(const std::string& from, const std::string& to)
+{
+    if (rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    // The new name is on the disk only once its folder is. Not every file system can sync a folder.
+    if (m_Sync == Sync::Yes)
+        OpenFile(std::filesystem::path(to).parent_path() / ".", O_RDONLY | O_DIRECTORY).Sync();
+    return true;
+}
+
+bool DiskFiles::Remove(const std::string& path)
+{
+    return unlink(path.c_str()) == 0;
+}
+
+bool DiskFiles::MakeFolder(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error;
+}
+
+bool DiskFiles::Lock(const std::string& path)
+{
+    // Never closed: closing would give the lock up.
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+    return descriptor < 0 || lockf(descriptor, F_TLOCK, 0) == 0 || (errno != EACCES && errno != EAGAIN);
+}
+
+std::string ResourceFolder()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "res";
+}
+
+} // namespace hg

@@ -1,0 +1,30 @@
+// Files on the real disk.
+#pragma once
+
+#include "engine/Services.h"
+
+namespace hg {
+
+class DiskFiles : public Files {
+public:
+    // Waiting for the disk guards a save against a power cut. Tools and tests can do without.
+    enum class Sync { Yes, No };
+
+    explicit DiskFiles(Sync sync = Sync::Yes) : m_Sync(sync) {}
+
+    bool Exists(const std::string& path) override;
+    FileContent Read(const std::string& path, std::optional<std::size_t> limit = {}) override;
+    bool Write(const std::string& path, std::string_view bytes) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+    bool Lock(const std::string& path) override;
+
+private:
+    Sync m_Sync;
+};
+
+// Where the build puts the baked resources: `res` beside the running program.
+std::string ResourceFolder();
+
+} // namespace hg
