@@ -164,6 +164,7 @@ void GsMgr_ShowHoneyBuy(bool useSkill)
 void RemoveFun()
 {
     g_isUsingSkill = false;
+    g_isDoSkill = false;
     if (Tower* hero = Tower_GetAnimalTower()) {
         hero->SetSkillCounter(0);
         hero->SetIsUsingSkill(false);

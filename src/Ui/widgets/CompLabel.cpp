@@ -56,7 +56,8 @@ NodePtr CharacterItem(char32_t character, const CompLabelRun& run, const CompLab
     auto label = CompLabel::CreateStrokeFont(
         Utf8::Encode(text), run.fontSize.value_or(desc.fontSize), run.fontColor.value_or(desc.fontColor),
         run.strokeEnabled.value_or(desc.strokeEnabled), run.strokeSize, run.strokeColor);
-    label->SetAnchor({0, 1});
+    // Without this room, an outline would eat into the character before it.
+    label->SetSize({label->GetSize().width + label->Style().outline, label->GetSize().height}).SetAnchor({0, 1});
     return label;
 }
 
