@@ -36,9 +36,10 @@ TEST_F(Widgets, CaptionsFollowThePurchaseWordingAndUnknownKeysShowNothing)
 
 TEST_F(Widgets, AGridFillsRowByRowWhenItEnters)
 {
-    const auto grid = Show(GridLayOut::CreateGridLayOut({3, 2}, {100, 50}));
+    const auto grid = GridLayOut::CreateGridLayOut({3, 2}, {100, 50});
     for (int i = 0; i < 7; ++i)
         grid->AppendChild(Node::Create());
+    Show(grid);
     Tick();
     for (const auto& [tag, place] : {std::pair{0, Vec2{50, 75}}, {2, {250, 75}}, {3, {50, 25}}, {6, {50, -25}}})
         EXPECT_EQ(grid->Child(tag)->Position(), place) << tag;
