@@ -1,0 +1,146 @@
+#include "core/FileService.h"
+
+#include "engine/Director.h"
+#include "support/MemoryFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace hg {
+namespace {
+
+using testing::AnyOf;
+
+bool IsWhole(const std::string& text)
+{
+    return text.starts_with('{') && text.ends_with('}');
+}
+
+// One run of the game on a disk that outlives it.
+struct Game {
+    explicit Game(MemoryFiles& disk) { service.Open(disk, "saves"); }
+
+    std::string Load() { return service.Load("key", "record.dat", IsWhole); }
+    void Save(const std::string& text) { service.Save("key", "record.dat", text); }
+    bool Write(const std::string& text)
+    {
+        Save(text);
+        return service.Flush();
+    }
+
+    FileService service;
+};
+
+struct FileServiceTest : testing::Test {
+    MemoryFiles disk;
+    Game game{disk};
+    const std::string path = game.service.PathOf("key", "record.dat");
+};
+
+TEST_F(FileServiceTest, WritesAFramesLastTextOnceAndKeepsTheOneBefore)
+{
+    EXPECT_EQ(game.Load(), "");
+    ASSERT_TRUE(game.Write("{old}"));
+    game.Save("{paid}");
+    game.Save("{paid and got}");
+    EXPECT_EQ(game.Load(), "{paid and got}");
+    EXPECT_EQ(disk.files[path], "{old}");
+
+    game.service.EndFrame();
+    EXPECT_EQ(disk.files[path], "{paid and got}");
+    EXPECT_EQ(disk.files[path + ".bak"], "{old}");
+    EXPECT_EQ(game.service.Load("another key", "record.dat", IsWhole), "");
+}
+
+TEST_F(FileServiceTest, FolderNamesNeverChange)
+{
+    EXPECT_EQ(game.service.PathOf("a", "record.dat"), "saves/af63dc4c8601ec8c/record.dat");
+}
+
+TEST_F(FileServiceTest, AFailureAtAnyStepLeavesAWholeRecordAndIsRetried)
+{
+    game.Write("{older}");
+    game.Write("{old}");
+    const MemoryFiles before = disk;
+    game.Write("{new}");
+    const int steps = disk.operations - before.operations;
+    ASSERT_GE(steps, 4);
+
+    for (int step = 1; step <= steps; ++step) {
+        for (const bool diskStaysBroken : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", stays broken " << diskStaysBroken);
+            MemoryFiles failing = before;
+            failing.failFrom = before.operations + step;
+            failing.failTo = diskStaysBroken ? INT_MAX : failing.failFrom;
+            Game run(failing);
+            run.Load();
+
+            const bool written = run.Write("{new}");
+            EXPECT_EQ(failing.files[path], written ? "{new}" : "{old}");
+            EXPECT_THAT(failing.files[path + ".bak"], AnyOf("{older}", "{old}"));
+            EXPECT_EQ(run.Load(), "{new}");
+
+            failing.failTo = -1;
+            for (int frame = 0; frame < kTicksPerSecond; ++frame)
+                run.service.EndFrame();
+            EXPECT_EQ(Game(failing).Load(), "{new}");
+        }
+    }
+}
+
+TEST_F(FileServiceTest, ADamagedFileIsSetAsideAndNeverBecomesTheBackup)
+{
+    disk.files = {{path, "{torn"}, {path + ".bak", "{old}"}, {path + ".damaged-1", "{earlier"}};
+    EXPECT_EQ(game.Load(), "{old}");
+    EXPECT_EQ(Game(disk).Load(), "{old}") << "after a crash before the first write";
+
+    ASSERT_TRUE(game.Write("{new}"));
+    EXPECT_EQ(disk.files[path], "{new}");
+    EXPECT_EQ(disk.files[path + ".bak"], "{old}");
+    EXPECT_EQ(disk.files[path + ".damaged-1"], "{earlier");
+    EXPECT_EQ(disk.files[path + ".damaged-2"], "{torn");
+}
+
+TEST_F(FileServiceTest, ADamagedBackupIsKeptToo)
+{
+    disk.files = {{path, "{torn"}, {path + ".bak", "{also torn"}};
+    EXPECT_EQ(game.Load(), "");
+    game.Write("{first}");
+    game.Write("{second}");
+    EXPECT_EQ(disk.files[path + ".bak.damaged-1"], "{also torn");
+}
+
+TEST_F(FileServiceTest, AFileThatCannotBeReadIsNeverOverwritten)
+{
+    disk.files = {{path, "{precious}"}, {path + ".bak", "{old}"}};
+    disk.unreadable = {path};
+    EXPECT_EQ(game.Load(), "{old}");
+
+    disk.unreadable.clear();
+    EXPECT_FALSE(game.Write("{new}"));
+    EXPECT_EQ(game.Load(), "{new}");
+    EXPECT_FALSE(game.service.Flush());
+    EXPECT_EQ(disk.files[path], "{precious}");
+}
+
+TEST_F(FileServiceTest, AFileThatCannotBeSetAsideIsNeverOverwritten)
+{
+    disk.files = {{path, "{torn"}};
+    disk.failFrom = disk.failTo = 1;
+    game.Load();
+    EXPECT_FALSE(game.Write("{new}"));
+    EXPECT_EQ(disk.files[path], "{torn");
+}
+
+TEST_F(FileServiceTest, AFileThatVanishesInMidGameIsWrittenAgain)
+{
+    game.Write("{progress}");
+    disk.files.clear();
+    EXPECT_EQ(game.Load(), "{progress}");
+    game.service.EndFrame();
+    EXPECT_EQ(disk.files[path], "{progress}");
+}
+
+} // namespace
+} // namespace hg
