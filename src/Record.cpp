@@ -29,27 +29,6 @@ bool IsTreasure(ESaveNumType kind)
     return kind == ESaveNumType::Food || kind == ESaveNumType::Diamond;
 }
 
-// A count is stored as two scaled parts, so that neither can be found by searching for the number on the screen.
-struct SplitCount {
-    int64_t first = 0;
-    int64_t second = 0;
-
-    int64_t Total() const { return (first + second) / g_MoneyScale; }
-};
-
-SplitCount ReadCount(const Json& parts, ESaveNumType kind)
-{
-    const Json& first = parts[FirstPartKey(kind)];
-    const Json& second = parts[SecondPartKey(kind)];
-    return first.IsNull() || second.IsNull() ? SplitCount{} : SplitCount{first.AsInt64(), second.AsInt64()};
-}
-
-void WriteCount(Json& parts, ESaveNumType kind, SplitCount count)
-{
-    parts.Set(FirstPartKey(kind), count.first);
-    parts.Set(SecondPartKey(kind), count.second);
-}
-
 SplitCount DrawSplit(int64_t amount)
 {
     const int64_t first = (amount * Random::Int(kLeastSplitPercent, kMostSplitPercent) + 50) / 100;
@@ -151,7 +130,7 @@ void Record::SetEnableSoundEffect(bool on)
 
 int64_t Record::GetData(ESaveNumType kind) const
 {
-    return ReadCount(m_Data["m_NumData"], kind).Total();
+    return ReadCount(m_Data, kind).Total();
 }
 
 void Record::AddData(ESaveNumType kind, int64_t amount, EDataGetType)
@@ -160,13 +139,13 @@ void Record::AddData(ESaveNumType kind, int64_t amount, EDataGetType)
         dbglog("Record:AddData count < 0");
         return;
     }
-    SplitCount count = ReadCount(m_Data["m_NumData"], kind);
+    SplitCount count = ReadCount(m_Data, kind);
     amount = std::min(amount, std::max<int64_t>(kMaxCount - count.Total(), 0));
     if (count.first + count.second == 0)
         count = DrawSplit(amount);
     else
         count.second += amount * g_MoneyScale;
-    WriteCount(m_Data.Slot("m_NumData"), kind, count);
+    WriteCount(m_Data, kind, count);
 
     if (IsTreasure(kind))
         m_Listener->OnTreasureChanged();
@@ -180,11 +159,11 @@ bool Record::DelData(ESaveNumType kind, int64_t amount)
         dbglog("Record:DelData count < 0");
         return false;
     }
-    SplitCount count = ReadCount(m_Data["m_NumData"], kind);
+    SplitCount count = ReadCount(m_Data, kind);
     const bool spent = count.Total() >= amount;
     if (spent)
         count.second -= amount * g_MoneyScale;
-    WriteCount(m_Data.Slot("m_NumData"), kind, count);
+    WriteCount(m_Data, kind, count);
 
     CountSpend(kind, amount);
     Save();

@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-// TODO #include "GameSceneMgr.h"
+#include "GameSceneMgr.h"
 #include "Globals.h"
 #include "LangBridge.h"
 #include "Modules.h"
@@ -100,7 +100,7 @@ void ShowTitleScreen()
     if (!title)
         throw std::runtime_error("the title screen could not be built");
     s_IsRecordLoaded = true;
-    Director::Get().RunScene(title); // TODO GsMgr_CreateFullscreenUI(title);
+    GsMgr_CreateFullscreenUI(title);
 }
 
 void GrantFirstGifts()
@@ -130,7 +130,7 @@ EStartResult Start(const Settings& settings, const char*& stage)
 
     stage = "opening the save";
     if (!FileService::GetInstance().Claim(Record::GetInstance().GetKey())) {
-        dbglog("Honeyguard is already running on this save. 游戏已经在运行了。");
+        dbglog("another copy of the game holds this save");
         return EStartResult::AlreadyRunning;
     }
     if (settings.initialRecord)

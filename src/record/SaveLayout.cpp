@@ -17,6 +17,16 @@ constexpr int kMaxStrength = 999;
 constexpr int kLastSignInDay = 6;
 constexpr int kModeCount = 2;
 
+std::string FirstPartKey(ESaveNumType kind)
+{
+    return "data" + std::to_string(2 * static_cast<int>(kind) - 1);
+}
+
+std::string SecondPartKey(ESaveNumType kind)
+{
+    return "data" + std::to_string(2 * static_cast<int>(kind));
+}
+
 // Brings a value into shape; false when it has the wrong type.
 using Shape = std::function<bool(Json&)>;
 
@@ -229,14 +239,17 @@ Shape SaveShape()
 
 } // namespace
 
-std::string FirstPartKey(ESaveNumType kind)
+SplitCount ReadCount(const Json& save, ESaveNumType kind)
 {
-    return "data" + std::to_string(2 * static_cast<int>(kind) - 1);
+    const Json& first = save["m_NumData"][FirstPartKey(kind)];
+    const Json& second = save["m_NumData"][SecondPartKey(kind)];
+    return first.IsNull() || second.IsNull() ? SplitCount{} : SplitCount{first.AsInt64(), second.AsInt64()};
 }
 
-std::string SecondPartKey(ESaveNumType kind)
+void WriteCount(Json& save, ESaveNumType kind, SplitCount count)
 {
-    return "data" + std::to_string(2 * static_cast<int>(kind));
+    save.Slot("m_NumData").Set(FirstPartKey(kind), count.first);
+    save.Slot("m_NumData").Set(SecondPartKey(kind), count.second);
 }
 
 void RepairSave(Json& save)

@@ -1,0 +1,33 @@
+#include "startup/EntryPoints.h"
+
+#include "LangBridge.h"
+#include "shop/Pay.h"
+
+namespace hg {
+namespace {
+
+struct EntryPoint {
+    std::string_view name;
+    void (*call)(const std::string& text);
+};
+
+constexpr EntryPoint kEntryPoints[]{
+    {"PayCallBack", PayCallBack},
+    {"ActiveCallBack", ActiveCallBack},
+    {"LangBridge_CallBack", LangBridge_CallBack},
+};
+
+} // namespace
+
+bool CallEntryPoint(std::string_view name, const std::string& text)
+{
+    for (const EntryPoint& entry : kEntryPoints) {
+        if (entry.name == name) {
+            entry.call(text);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace hg
