@@ -100,7 +100,7 @@ void ShowTitleScreen()
     if (!title)
         throw std::runtime_error("the title screen could not be built");
     s_IsRecordLoaded = true;
-    GsMgr_CreateFullscreenUI(title);
+    Director::Get().RunScene(title); // TODO GsMgr_CreateFullscreenUI(title);
 }
 
 void GrantFirstGifts()

@@ -1,6 +1,7 @@
 #include "record/SaveLayout.h"
 
 #include "Campaign.h"
+#include "Record.h"
 #include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/TreeConfig.h"
 #include "engine/Services.h"
@@ -25,6 +26,13 @@ std::string FirstPartKey(ESaveNumType kind)
 std::string SecondPartKey(ESaveNumType kind)
 {
     return "data" + std::to_string(2 * static_cast<int>(kind));
+}
+
+SplitCount CountOf(const Json& parts, ESaveNumType kind)
+{
+    const Json& first = parts[FirstPartKey(kind)];
+    const Json& second = parts[SecondPartKey(kind)];
+    return first.IsNull() || second.IsNull() ? SplitCount{} : SplitCount{first.AsInt64(), second.AsInt64()};
 }
 
 // Brings a value into shape; false when it has the wrong type.
@@ -156,16 +164,20 @@ bool Modes(Json& value)
     return true;
 }
 
-Shape CountedItems()
+bool CountedItems(Json& parts)
 {
+    if (!parts.IsObject())
+        return false;
     const Shape part = Whole(-kMaxCount * g_MoneyScale, kMaxCount * g_MoneyScale);
-    std::vector<Field> fields;
-    for (int kind = static_cast<int>(ESaveNumType::Food); kind <= static_cast<int>(ESaveNumType::HolidayScore);
-         ++kind) {
-        fields.push_back({FirstPartKey(ESaveNumType{kind}), part});
-        fields.push_back({SecondPartKey(ESaveNumType{kind}), part});
+    for (auto kind = ESaveNumType::Food; kind <= ESaveNumType::HolidayScore;
+         kind = ESaveNumType{static_cast<int>(kind) + 1}) {
+        Repair(parts, {FirstPartKey(kind), part});
+        Repair(parts, {SecondPartKey(kind), part});
+        // Nobody can be in debt, except for as much stamina as GetTili makes up.
+        if (CountOf(parts, kind).Total() < (kind == ESaveNumType::Tili ? -g_MaxTili : 0))
+            parts.Erase(SecondPartKey(kind));
     }
-    return Fields(std::move(fields));
+    return true;
 }
 
 Shape Achievements()
@@ -202,7 +214,7 @@ Shape SaveShape()
         {"m_ShiPing", Fields({{"m_GetShiPing", List, Json::Array()}, {"m_ExchangeShiPing", MapOf(flag), empty}}),
          empty},
         {"m_SkillData", MapOf(heroLevel), empty},
-        {"m_NumData", CountedItems(), empty},
+        {"m_NumData", CountedItems, empty},
         {"m_StarLingQu", anyKeys, empty},
         {"m_Hero", MapOf(Fields({{"isUse", flag, 0}, {"isTryOut", Boolean}})), empty},
         {"m_Equip", MapOf(Fields({{"curLvl", heroLevel, 1}, {"isUse", flag, 0}})), empty},
@@ -241,9 +253,7 @@ Shape SaveShape()
 
 SplitCount ReadCount(const Json& save, ESaveNumType kind)
 {
-    const Json& first = save["m_NumData"][FirstPartKey(kind)];
-    const Json& second = save["m_NumData"][SecondPartKey(kind)];
-    return first.IsNull() || second.IsNull() ? SplitCount{} : SplitCount{first.AsInt64(), second.AsInt64()};
+    return CountOf(save["m_NumData"], kind);
 }
 
 void WriteCount(Json& save, ESaveNumType kind, SplitCount count)

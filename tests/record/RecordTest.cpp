@@ -63,10 +63,13 @@ TEST_F(RecordTest, LoadingMendsBadKeysAndKeepsGoodAndUnknownOnes)
 {
     LoadText(R"({"future": [1, {"a": 2}], "m_isEnableMusic": "no", "m_Tutorial": 7, "m_GlobalTutorial": [3, "Build"],
         "m_Tree": {"lvl": 1e30, "life": "x", "moss": true}, "m_SkillData": {"Bear1": -4, "Bear2": 3},
+        "m_NumData": {"data3": 7, "data4": -700, "data7": 0, "data8": -14},
         "m_Hero": {"Bear9": {"isUse": 1}, "Bear2": []},
         "m_Chapters": [{"1": {"1": {"Star": 99}, "2": "x", "3": {"Star": 2}}}]})");
 
     EXPECT_TRUE(record.GetEnableMusic());
+    EXPECT_EQ(record.GetData(Food), 0);
+    EXPECT_EQ(record.GetTili(), 3);
     EXPECT_TRUE(record.TutorialHasFinished("Build", true));
     EXPECT_EQ(record.GetSkillLvl("Bear1"), 1);
     EXPECT_EQ(record.GetSkillLvl("Bear2"), 3);
@@ -129,7 +132,10 @@ TEST_F(RecordTest, LevelResultsOnlyImprove)
         double bestTime;
     };
     record.GetLevelData(kNormal, 1, 1, true);
-    for (const Row row : {Row{2, 50.7, true, false, 2, 50.7}, {1, 50.3, false, false, 2, 50.7}, {3, 49.9, false, false, 3, 49.9}, {1, 80, false, true, 3, 49.9}}) {
+    for (const Row row : {Row{2, 50.7, true, false, 2, 50.7},
+                          {1, 50.3, false, false, 2, 50.7},
+                          {3, 49.9, false, false, 3, 49.9},
+                          {1, 80, false, true, 3, 49.9}}) {
         SCOPED_TRACE(row.seconds);
         const LevelWinOutcome outcome = record.OnLevelWin(kNormal, 1, 1, row.stars, row.seconds);
         record.Load();
