@@ -115,3 +115,11 @@ Outcome Bake(const fs::path& sources, const fs::path& target, const Cache& cache
 }
 
 } // namespace hg::baker
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its configuration behind offsets that the leak checker cannot follow, which would fail every bake.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+#endif

@@ -18,7 +18,7 @@ fs::path Cache::DefaultFolder()
 
 std::optional<std::vector<Bytes>> Cache::Find(const std::string& key, size_t count) const
 {
-    if (folder_.empty())
+    if (m_Folder.empty())
         return std::nullopt;
     std::vector<Bytes> files;
     for (size_t index = 0; index < count; ++index) {
@@ -34,7 +34,7 @@ std::optional<std::vector<Bytes>> Cache::Find(const std::string& key, size_t cou
 
 void Cache::Store(const std::string& key, const std::vector<Bytes>& files) const
 {
-    if (folder_.empty())
+    if (m_Folder.empty())
         return;
     try {
         for (size_t index = 0; index < files.size(); ++index)
@@ -48,14 +48,14 @@ void Cache::DropOldEntries() const
 {
     const auto oldest = fs::file_time_type::clock::now() - kLifetime;
     std::error_code ignored;
-    for (fs::directory_iterator entry(folder_, ignored), end; entry != end; entry.increment(ignored))
+    for (fs::directory_iterator entry(m_Folder, ignored), end; entry != end; entry.increment(ignored))
         if (entry->last_write_time(ignored) < oldest)
             fs::remove(entry->path(), ignored);
 }
 
 fs::path Cache::Entry(const std::string& key, size_t index) const
 {
-    return folder_ / (key + "-" + std::to_string(index));
+    return m_Folder / (key + "-" + std::to_string(index));
 }
 
 } // namespace hg::baker

@@ -8,7 +8,7 @@ namespace hg::baker {
 // Never fails: what is absent, damaged or cannot be written is a miss. An empty folder name turns the cache off.
 class Cache {
 public:
-    explicit Cache(fs::path folder) : folder_(std::move(folder)) {}
+    explicit Cache(fs::path folder) : m_Folder(std::move(folder)) {}
 
     // Under $XDG_CACHE_HOME.
     static fs::path DefaultFolder();
@@ -20,7 +20,7 @@ public:
 private:
     fs::path Entry(const std::string& key, size_t index) const;
 
-    fs::path folder_;
+    fs::path m_Folder;
 };
 
 } // namespace hg::baker

@@ -31,22 +31,22 @@ ViewBox ViewBoxOf(const Sheet& sheet, const Element* symbol)
 // Writes out a picture and all that it refers to. Each id is renamed, as two sheets may have chosen the same.
 class Extractor {
 public:
-    Extractor(Sheets& sheets, const Sheet& home, const Element* picture) : sheets_(sheets)
+    Extractor(Sheets& sheets, const Sheet& home, const Element* picture) : m_Sheets(sheets)
     {
-        drawing_ = {.name = AttributeOf(picture, "id"), .place = home.PlaceOf(picture)};
+        m_Drawing = {.name = AttributeOf(picture, "id"), .place = home.PlaceOf(picture)};
         AddStyles(home);
         const std::string id = Define(home, picture);
         std::string frame;
         if (TagOf(picture) == "symbol") {
-            const ViewBox box = drawing_.viewBox.emplace(ViewBoxOf(home, picture));
+            const ViewBox box = m_Drawing.viewBox.emplace(ViewBoxOf(home, picture));
             frame = fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", box.x, box.y, box.width, box.height);
         }
         const std::string inherited = Attributes(home, home.root, {"id", "width", "height", "viewBox", "data-uses"});
-        drawing_.markup = fmt::format(R"(<defs>{}{}</defs><g{}><use href="#{}" {}/></g>)", styles_, definitions_,
-                                      inherited, id, frame);
+        m_Drawing.markup = fmt::format(R"(<defs>{}{}</defs><g{}><use href="#{}" {}/></g>)", m_Styles, m_Definitions,
+                                       inherited, id, frame);
     }
 
-    const Drawing& Result() const { return drawing_; }
+    const Drawing& Result() const { return m_Drawing; }
 
 private:
     struct Found {
@@ -57,17 +57,17 @@ private:
     // The sheet's own rules come last, and so win.
     void AddStyles(const Sheet& sheet)
     {
-        if (!styled_.insert(&sheet).second)
+        if (!m_Styled.insert(&sheet).second)
             return;
-        for (const Sheet* other : sheets_.ScopeOf(sheet))
+        for (const Sheet* other : m_Sheets.ScopeOf(sheet))
             AddStyles(*other);
         for (const Element* style : sheet.styles)
-            styles_ += "<style>" + Content(sheet, style) + "</style>";
+            m_Styles += "<style>" + Content(sheet, style) + "</style>";
     }
 
     std::optional<Found> Find(const Sheet& from, const std::string& id)
     {
-        for (const Sheet* sheet : sheets_.ScopeOf(from))
+        for (const Sheet* sheet : m_Sheets.ScopeOf(from))
             if (const auto found = sheet->ids.find(id); found != sheet->ids.end())
                 return Found{sheet, found->second};
         return std::nullopt;
@@ -81,21 +81,21 @@ private:
         const auto gradient = AutomaticGradient(id);
         if (!gradient)
             throw SourceError(sheet.PlaceOf(element), fmt::format("#{} is not defined", id));
-        if (gradients_.insert(id).second)
-            definitions_ += *gradient;
+        if (m_Gradients.insert(id).second)
+            m_Definitions += *gradient;
         return id;
     }
 
     std::string Define(const Sheet& sheet, const Element* element)
     {
-        const auto [entry, isNew] = names_.emplace(element, fmt::format("d{}", names_.size()));
+        const auto [entry, isNew] = m_Names.emplace(element, fmt::format("d{}", m_Names.size()));
         if (!isNew)
             return entry->second;
         const std::string rest = fmt::format(R"( id="{}"{})", entry->second, AfterTag(sheet, element));
         if (TagOf(element) == "filter" && AttributeOf(element, "width").empty())
-            drawing_.openFilters.push_back(rest);
+            m_Drawing.openFilters.push_back(rest);
         else
-            definitions_ += fmt::format("<{}{}", TagOf(element), rest);
+            m_Definitions += fmt::format("<{}{}", TagOf(element), rest);
         return entry->second;
     }
 
@@ -158,13 +158,13 @@ private:
         return text;
     }
 
-    Sheets& sheets_;
-    Drawing drawing_;
-    std::string styles_;
-    std::string definitions_;
-    std::set<const Sheet*> styled_;
-    std::set<std::string> gradients_;
-    std::map<const Element*, std::string> names_;
+    Sheets& m_Sheets;
+    Drawing m_Drawing;
+    std::string m_Styles;
+    std::string m_Definitions;
+    std::set<const Sheet*> m_Styled;
+    std::set<std::string> m_Gradients;
+    std::map<const Element*, std::string> m_Names;
 };
 
 } // namespace
@@ -189,9 +189,9 @@ std::vector<const Sheet*> Sheets::ScopeOf(const Sheet& sheet)
 
 const Sheet& Sheets::Load(const fs::path& file)
 {
-    if (const auto loaded = sheets_.find(file); loaded != sheets_.end())
+    if (const auto loaded = m_Sheets.find(file); loaded != m_Sheets.end())
         return loaded->second;
-    return sheets_.try_emplace(file, folder_ / file).first->second;
+    return m_Sheets.try_emplace(file, m_Folder / file).first->second;
 }
 
 } // namespace hg::baker

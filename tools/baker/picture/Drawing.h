@@ -23,7 +23,7 @@ struct Drawing {
 // The sheets under a folder, each parsed once. Files are named relative to the folder.
 class Sheets {
 public:
-    explicit Sheets(fs::path folder) : folder_(std::move(folder)) {}
+    explicit Sheets(fs::path folder) : m_Folder(std::move(folder)) {}
 
     std::vector<Drawing> Drawings(const fs::path& file);
     // Where the sheet's ids are looked up, in order: itself, the sheets that it uses, the common sheet.
@@ -32,8 +32,8 @@ public:
 private:
     const Sheet& Load(const fs::path& file);
 
-    fs::path folder_;
-    std::map<fs::path, Sheet> sheets_;
+    fs::path m_Folder;
+    std::map<fs::path, Sheet> m_Sheets;
 };
 
 } // namespace hg::baker

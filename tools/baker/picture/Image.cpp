@@ -24,11 +24,11 @@ Box BoxAround(double x, double y, double width, double height)
     return {down(x), down(y), up(x + width), up(y + height)};
 }
 
-Image::Image(const Box& bounds) : bounds_(bounds)
+Image::Image(const Box& bounds) : m_Bounds(bounds)
 {
     if (std::min(Width(), Height()) <= 0 || std::max(Width(), Height()) > kLargestSide)
         throw std::runtime_error(fmt::format("a picture cannot be {} by {} pixels", Width(), Height()));
-    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width(), Height()), cairo_surface_destroy);
+    m_Surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width(), Height()), cairo_surface_destroy);
 }
 
 std::span<const uint32_t> Image::Pixels() const
@@ -41,14 +41,14 @@ std::span<const uint32_t> Image::Pixels() const
 Pen Image::NewPen() const
 {
     Pen pen(cairo_create(Surface()), cairo_destroy);
-    cairo_translate(pen.get(), -bounds_.left, -bounds_.top);
+    cairo_translate(pen.get(), -m_Bounds.left, -m_Bounds.top);
     return pen;
 }
 
 void Image::Paste(const Image& other)
 {
     const Pen pen = NewPen();
-    cairo_set_source_surface(pen.get(), other.Surface(), other.bounds_.left, other.bounds_.top);
+    cairo_set_source_surface(pen.get(), other.Surface(), other.m_Bounds.left, other.m_Bounds.top);
     cairo_paint(pen.get());
 }
 
@@ -62,7 +62,7 @@ Image Image::Cropped(const Box& bounds) const
 Image Image::MovedTo(int left, int top) const
 {
     Image moved = *this;
-    moved.bounds_ = {left, top, left + Width(), top + Height()};
+    moved.m_Bounds = {left, top, left + Width(), top + Height()};
     return moved;
 }
 
@@ -70,8 +70,8 @@ std::optional<Box> Image::InkBounds() const
 {
     const uint32_t* pixel = Pixels().data();
     std::optional<Box> ink;
-    for (int y = bounds_.top; y < bounds_.bottom; ++y)
-        for (int x = bounds_.left; x < bounds_.right; ++x)
+    for (int y = m_Bounds.top; y < m_Bounds.bottom; ++y)
+        for (int x = m_Bounds.left; x < m_Bounds.right; ++x)
             if (const Box dot{x, y, x + 1, y + 1}; *pixel++ != 0)
                 ink = Union(ink.value_or(dot), dot);
     if (!ink)

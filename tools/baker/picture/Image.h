@@ -35,10 +35,10 @@ public:
     Image() = default;
     explicit Image(const Box& bounds);
 
-    const Box& Bounds() const { return bounds_; }
-    int Width() const { return bounds_.right - bounds_.left; }
-    int Height() const { return bounds_.bottom - bounds_.top; }
-    cairo_surface_t* Surface() const { return surface_.get(); }
+    const Box& Bounds() const { return m_Bounds; }
+    int Width() const { return m_Bounds.right - m_Bounds.left; }
+    int Height() const { return m_Bounds.bottom - m_Bounds.top; }
+    cairo_surface_t* Surface() const { return m_Surface.get(); }
     // Premultiplied ARGB, row by row.
     std::span<const uint32_t> Pixels() const;
 
@@ -51,8 +51,8 @@ public:
     std::optional<Box> InkBounds() const;
 
 private:
-    Box bounds_;
-    std::shared_ptr<cairo_surface_t> surface_;
+    Box m_Bounds;
+    std::shared_ptr<cairo_surface_t> m_Surface;
 };
 
 } // namespace hg::baker

@@ -18,7 +18,7 @@ constexpr double kDescent = 0.08;
 class Line {
 public:
     Line(const std::string& text, const TextStyle& style, double size)
-        : style_(style), pixels_(size * kPixelsPerPoint), layout_(nullptr, g_object_unref)
+        : m_Style(style), m_Pixels(size * kPixelsPerPoint), m_Layout(nullptr, g_object_unref)
     {
         const std::unique_ptr<PangoContext, decltype(&g_object_unref)> owner(
             pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
@@ -26,26 +26,26 @@ public:
         pango_context_set_language(context, pango_language_from_string("zh-cn"));
         pango_context_set_round_glyph_positions(context, FALSE);
         g_autoptr(PangoFontDescription) font = pango_font_description_from_string(style.font.c_str());
-        pango_font_description_set_absolute_size(font, pixels_ * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font, m_Pixels * PANGO_SCALE);
         RequireInstalled(context, font);
 
         g_autoptr(PangoAttrList) attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
         pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(std::lround(Spacing() * PANGO_SCALE)));
-        layout_.reset(pango_layout_new(context));
-        pango_layout_set_font_description(layout_.get(), font);
-        pango_layout_set_attributes(layout_.get(), attributes);
-        pango_layout_set_text(layout_.get(), text.c_str(), -1);
-        if (pango_layout_get_unknown_glyphs_count(layout_.get()) > 0)
+        m_Layout.reset(pango_layout_new(context));
+        pango_layout_set_font_description(m_Layout.get(), font);
+        pango_layout_set_attributes(m_Layout.get(), attributes);
+        pango_layout_set_text(m_Layout.get(), text.c_str(), -1);
+        if (pango_layout_get_unknown_glyphs_count(m_Layout.get()) > 0)
             throw std::runtime_error(style.font + " lacks a character of \"" + text + "\"");
     }
 
-    double Spacing() const { return style_.spacing * pixels_; }
+    double Spacing() const { return m_Style.spacing * m_Pixels; }
 
     double Width() const
     {
         int width = 0;
-        pango_layout_get_size(layout_.get(), &width, nullptr);
+        pango_layout_get_size(m_Layout.get(), &width, nullptr);
         return pango_units_to_double(width);
     }
 
@@ -54,10 +54,10 @@ public:
         const Pen pen = image.NewPen();
         cairo_translate(pen.get(), x, baseline);
         cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
-        if (style_.outline > 0)
+        if (m_Style.outline > 0)
             DrawOutline(pen.get());
         SetFill(pen.get());
-        Stamp(pen.get(), 0, style_.weight * pixels_);
+        Stamp(pen.get(), 0, m_Style.weight * m_Pixels);
     }
 
 private:
@@ -74,7 +74,7 @@ private:
     void Stamp(cairo_t* pen, double drop, double growth) const
     {
         cairo_move_to(pen, 0, drop);
-        pango_cairo_layout_line_path(pen, pango_layout_get_line_readonly(layout_.get(), 0));
+        pango_cairo_layout_line_path(pen, pango_layout_get_line_readonly(m_Layout.get(), 0));
         cairo_set_line_width(pen, 2 * growth);
         cairo_stroke_preserve(pen);
         cairo_fill(pen);
@@ -82,32 +82,32 @@ private:
 
     void DrawOutline(cairo_t* pen) const
     {
-        const double growth = (style_.weight + style_.outline) * pixels_;
-        const double depth = style_.depth * pixels_;
+        const double growth = (m_Style.weight + m_Style.outline) * m_Pixels;
+        const double depth = m_Style.depth * m_Pixels;
         cairo_push_group(pen);
         cairo_set_source_rgb(pen, 0.15, 0.05, 0.05);
-        Stamp(pen, depth + style_.shadow * pixels_, growth);
+        Stamp(pen, depth + m_Style.shadow * m_Pixels, growth);
         cairo_pop_group_to_source(pen);
         cairo_paint_with_alpha(pen, kShadowOpacity);
 
-        cairo_set_source_rgb(pen, style_.outlineColor.r, style_.outlineColor.g, style_.outlineColor.b);
+        cairo_set_source_rgb(pen, m_Style.outlineColor.r, m_Style.outlineColor.g, m_Style.outlineColor.b);
         for (const double drop : {depth, depth / 2, 0.0})
             Stamp(pen, drop, growth);
     }
 
     void SetFill(cairo_t* pen) const
     {
-        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, -kAscent * pixels_, 0, kDescent * pixels_);
-        const double steps = std::max<double>(1, style_.fill.size() - 1);
-        for (int index = 0; const Color& color : style_.fill)
+        cairo_pattern_t* gradient = cairo_pattern_create_linear(0, -kAscent * m_Pixels, 0, kDescent * m_Pixels);
+        const double steps = std::max<double>(1, m_Style.fill.size() - 1);
+        for (int index = 0; const Color& color : m_Style.fill)
             cairo_pattern_add_color_stop_rgb(gradient, index++ / steps, color.r, color.g, color.b);
         cairo_set_source(pen, gradient);
         cairo_pattern_destroy(gradient);
     }
 
-    const TextStyle& style_;
-    double pixels_;
-    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_;
+    const TextStyle& m_Style;
+    double m_Pixels;
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> m_Layout;
 };
 
 } // namespace

@@ -38,49 +38,49 @@ double Saw(double phase, double stride)
 class Generator {
 public:
     Generator(const Layer& layer, int repeat)
-        : layer_(layer), transposition_(Interval(layer.rise * repeat)), random_(SamplesIn(layer.at) + repeat + 1)
+        : m_Layer(layer), m_Transposition(Interval(layer.rise * repeat)), m_Random(SamplesIn(layer.at) + repeat + 1)
     {
     }
 
     double Next(double time)
     {
-        const double progress = time / layer_.length;
-        const auto [vibratoRate, semitones] = layer_.vibrato;
-        const auto [tremoloRate, depth] = layer_.tremolo;
-        stride_ = Frequency(layer_.pitch, progress) * Interval(semitones * std::sin(kTurn * vibratoRate * time)) /
-                  kSampleRate;
-        cycles_ += stride_;
+        const double progress = time / m_Layer.length;
+        const auto [vibratoRate, semitones] = m_Layer.vibrato;
+        const auto [tremoloRate, depth] = m_Layer.tremolo;
+        m_Stride = Frequency(m_Layer.pitch, progress) * Interval(semitones * std::sin(kTurn * vibratoRate * time)) /
+                   kSampleRate;
+        m_Cycles += m_Stride;
         const double tremolo = 1 - depth * (1 - std::cos(kTurn * tremoloRate * time)) / 2;
         return Filtered(Source(progress), progress) * Envelope(time) * tremolo;
     }
 
 private:
-    double Frequency(const Glide& glide, double progress) const { return ValueAt(glide, progress) * transposition_; }
-    double Noise() { return 2.0 * random_() / std::mt19937::max() - 1; }
+    double Frequency(const Glide& glide, double progress) const { return ValueAt(glide, progress) * m_Transposition; }
+    double Noise() { return 2.0 * m_Random() / std::mt19937::max() - 1; }
 
     double Envelope(double time) const
     {
-        if (time < layer_.attack)
-            return std::pow(std::sin(kTurn / 4 * time / layer_.attack), 2);
-        const double left = layer_.length - time;
-        return std::pow(left / (layer_.length - layer_.attack), layer_.decay) * std::min(1.0, left / kRelease);
+        if (time < m_Layer.attack)
+            return std::pow(std::sin(kTurn / 4 * time / m_Layer.attack), 2);
+        const double left = m_Layer.length - time;
+        return std::pow(left / (m_Layer.length - m_Layer.attack), m_Layer.decay) * std::min(1.0, left / kRelease);
     }
 
     double Source(double progress)
     {
-        const double phase = cycles_ - std::floor(cycles_);
-        const auto [ratio, index] = layer_.ring;
-        switch (layer_.wave) {
+        const double phase = m_Cycles - std::floor(m_Cycles);
+        const auto [ratio, index] = m_Layer.ring;
+        switch (m_Layer.wave) {
         case Wave::Sine:
-            return std::sin(kTurn * phase + index * std::pow(1 - progress, 2) * std::sin(kTurn * ratio * cycles_));
+            return std::sin(kTurn * phase + index * std::pow(1 - progress, 2) * std::sin(kTurn * ratio * m_Cycles));
         case Wave::Triangle:
             return std::asin(std::sin(kTurn * phase));
         case Wave::Saw:
-            return Saw(phase, stride_);
+            return Saw(phase, m_Stride);
         case Wave::Square:
-            return Saw(phase, stride_) - Saw(std::fmod(phase + 0.5, 1), stride_);
+            return Saw(phase, m_Stride) - Saw(std::fmod(phase + 0.5, 1), m_Stride);
         case Wave::Voice:
-            return Vowel(Saw(phase, stride_) + layer_.breath * Noise(), progress);
+            return Vowel(Saw(phase, m_Stride) + m_Layer.breath * Noise(), progress);
         default:
             return Noise();
         }
@@ -92,31 +92,31 @@ private:
         constexpr std::array kStrength{1.0, -0.9, 0.45};
         constexpr std::array kSharpness{4.0, 7.0, 9.0};
         constexpr double kChest = 0.22;
-        double sum = kChest * chest_.Step(buzz, stride_ * kSampleRate).low;
-        for (size_t i = 0; i < mouth_.size(); ++i)
+        double sum = kChest * m_Chest.Step(buzz, m_Stride * kSampleRate).low;
+        for (size_t i = 0; i < m_Mouth.size(); ++i)
             sum += kStrength[i] *
-                   mouth_[i].Step(buzz, ValueAt(layer_.formants[i], progress) * layer_.throat, kSharpness[i]).band;
+                   m_Mouth[i].Step(buzz, ValueAt(m_Layer.formants[i], progress) * m_Layer.throat, kSharpness[i]).band;
         return sum;
     }
 
     double Filtered(double sample, double progress)
     {
-        if (!layer_.low.empty())
-            sample = low_.Step(sample, Frequency(layer_.low, progress), layer_.resonance).low;
-        if (!layer_.high.empty())
-            sample = high_.Step(sample, Frequency(layer_.high, progress)).high;
-        if (!layer_.band.empty())
-            sample = band_.Step(sample, Frequency(layer_.band, progress), layer_.resonance).band;
+        if (!m_Layer.low.empty())
+            sample = m_Low.Step(sample, Frequency(m_Layer.low, progress), m_Layer.resonance).low;
+        if (!m_Layer.high.empty())
+            sample = m_High.Step(sample, Frequency(m_Layer.high, progress)).high;
+        if (!m_Layer.band.empty())
+            sample = m_Band.Step(sample, Frequency(m_Layer.band, progress), m_Layer.resonance).band;
         return sample;
     }
 
-    const Layer& layer_;
-    double transposition_;
-    std::mt19937 random_;
-    double cycles_ = 0;
-    double stride_ = 0;
-    Filter low_, high_, band_, chest_;
-    std::array<Filter, 3> mouth_;
+    const Layer& m_Layer;
+    double m_Transposition;
+    std::mt19937 m_Random;
+    double m_Cycles = 0;
+    double m_Stride = 0;
+    Filter m_Low, m_High, m_Band, m_Chest;
+    std::array<Filter, 3> m_Mouth;
 };
 
 Signal Stroke(const Layer& layer, int repeat)

@@ -25,7 +25,7 @@ public:
         static std::mutex starting;
         const std::lock_guard lock(starting);
         fluid_settings_t* settings = new_fluid_settings();
-        settings_.reset(settings, delete_fluid_settings);
+        m_Settings.reset(settings, delete_fluid_settings);
         fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
         fluid_settings_setnum(settings, "synth.gain", 0.5);
         fluid_settings_setint(settings, "synth.lock-memory", false);
@@ -35,28 +35,28 @@ public:
         fluid_settings_setnum(settings, "synth.reverb.damp", 0.4);
         fluid_settings_setnum(settings, "synth.reverb.width", 0.9);
         fluid_settings_setnum(settings, "synth.reverb.level", 0.8);
-        synth_.reset(new_fluid_synth(settings), delete_fluid_synth);
+        m_Synth.reset(new_fluid_synth(settings), delete_fluid_synth);
         if (fluid_synth_sfload(Get(), SOUND_FONT, true) == FLUID_FAILED)
             throw std::runtime_error("cannot load " SOUND_FONT);
     }
 
-    fluid_synth_t* Get() const { return synth_.get(); }
-    const Stereo& Recording() const { return recording_; }
+    fluid_synth_t* Get() const { return m_Synth.get(); }
+    const Stereo& Recording() const { return m_Recording; }
 
     void Record(double seconds)
     {
-        const size_t start = recording_[0].size();
+        const size_t start = m_Recording[0].size();
         const size_t count = SamplesIn(seconds);
-        for (Signal& channel : recording_)
+        for (Signal& channel : m_Recording)
             channel.resize(start + count);
         if (count > 0)
-            fluid_synth_write_float(Get(), count, &recording_[0][start], 0, 1, &recording_[1][start], 0, 1);
+            fluid_synth_write_float(Get(), count, &m_Recording[0][start], 0, 1, &m_Recording[1][start], 0, 1);
     }
 
 private:
-    std::shared_ptr<fluid_settings_t> settings_;
-    std::shared_ptr<fluid_synth_t> synth_;
-    Stereo recording_;
+    std::shared_ptr<fluid_settings_t> m_Settings;
+    std::shared_ptr<fluid_synth_t> m_Synth;
+    Stereo m_Recording;
 };
 
 } // namespace

@@ -80,11 +80,11 @@ Filter::Bands Filter::Step(double input, double hertz, double resonance)
 {
     const double g = std::tan(std::numbers::pi * std::min(hertz, kHighestCutoff) / kSampleRate);
     const double damping = 1 / resonance;
-    const double high = (input - (damping + g) * bandState_ - lowState_) / (1 + g * (g + damping));
-    const double band = g * high + bandState_;
-    const double low = g * band + lowState_;
-    bandState_ = g * high + band;
-    lowState_ = g * band + low;
+    const double high = (input - (damping + g) * m_BandState - m_LowState) / (1 + g * (g + damping));
+    const double band = g * high + m_BandState;
+    const double low = g * band + m_LowState;
+    m_BandState = g * high + band;
+    m_LowState = g * band + low;
     return {low, band * damping, high};
 }
 

@@ -28,8 +28,8 @@ public:
     Bands Step(double input, double hertz, double resonance = 0.707);
 
 private:
-    double bandState_ = 0;
-    double lowState_ = 0;
+    double m_BandState = 0;
+    double m_LowState = 0;
 };
 
 } // namespace hg::baker
