@@ -25,7 +25,7 @@ void ExpectMovements(const std::string& file, Names loops, Names playedOnce)
         for (const std::string_view name : names) {
             const auto movement = std::ranges::find(skeleton->movements, name, &Movement::name);
             ASSERT_NE(movement, skeleton->movements.end()) << file << ' ' << name;
-            EXPECT_EQ(movement->loop, looping) << file << ' ' << name;
+            EXPECT_EQ(movement->loops, looping) << file << ' ' << name;
         }
 }
 
@@ -58,8 +58,9 @@ TEST_F(Cast, TowersIdleAndShootAtEveryLevel)
 TEST_F(Cast, MonstersWalkAndQuillardHasHisMoods)
 {
     StartBlank();
-    for (const std::string_view type : {"grub", "ant", "mouse", "beetle", "snail", "moth", "boar", "toad", "shroom", "bat",
-                                        "tinsoldier", "windupduck", "spider", "yeti", "tank", "s_honey", "m_honey"})
+    for (const std::string_view type :
+         {"grub", "ant", "mouse", "beetle", "snail", "moth", "boar", "toad", "shroom", "bat", "tinsoldier",
+          "windupduck", "spider", "yeti", "tank", "s_honey", "m_honey"})
         ExpectMovements(FileOf(type), {"M"}, {});
     for (const std::string_view form : {"quillard", "bossquillard", "flyquillard"})
         ExpectMovements(FileOf(form), {"M", "2bq", "3bq"}, {});
