@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hg {
 namespace {
@@ -161,17 +162,18 @@ public:
     void Start(Node& node) override
     {
         m_Done = 0;
-        m_Action->Start(node);
+        StartRound(node);
     }
 
     std::optional<double> Advance(Node& node, double seconds) override
     {
-        for (bool wholeRound = false; !m_Times || m_Done < *m_Times; wholeRound = true) {
+        while (!m_Times || m_Done < *m_Times) {
+            const bool wholeRound = !std::exchange(m_MidRound, true);
             const auto left = m_Action->Advance(node, seconds);
             if (!left || node.WasActionStopped())
                 return std::nullopt;
             m_Done += m_Times ? 1 : 0;
-            m_Action->Start(node);
+            StartRound(node);
             // An endless round that takes no time would never let the tick end.
             if (!m_Times && (*left == 0 || (wholeRound && *left == seconds)))
                 return std::nullopt;
@@ -181,9 +183,16 @@ public:
     }
 
 private:
+    void StartRound(Node& node)
+    {
+        m_MidRound = false;
+        m_Action->Start(node);
+    }
+
     std::optional<int> m_Times;
     Action m_Action;
     int m_Done = 0;
+    bool m_MidRound = false;
 };
 
 } // namespace

@@ -17,8 +17,9 @@ void Director::RunScene(NodePtr scene)
 {
     if (scene == m_Scene)
         return;
-    if (const NodePtr old = m_Scene)
-        old->Remove();
+    // An exit handler may itself start a scene.
+    while (m_Scene && !m_Scene->IsRemoved())
+        m_Scene->Remove();
     m_Scene = std::move(scene);
     if (m_Scene)
         m_Scene->SetStanding(true, false);
