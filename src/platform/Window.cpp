@@ -14,15 +14,6 @@ namespace {
 constexpr double kShareOfDisplay = 0.9;
 constexpr double kSmallestScale = 0.25;
 
-// SDL falls back on drivers that show nothing, and the game would then run unseen.
-bool HasDisplay(const SdlSubsystem& video)
-{
-    if (!video.IsRunning())
-        return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
-}
-
 double FirstScale()
 {
     SDL_Rect room{};
@@ -33,7 +24,7 @@ double FirstScale()
 
 SdlPtr<SDL_Window> OpenWindow(const std::string& title, const SdlSubsystem& video)
 {
-    if (!HasDisplay(video))
+    if (!video.IsRunning())
         throw PlatformError("there is no display to open the window on");
     const int third = int(kScreenSize.height * FirstScale() / 3);
     SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * third,
@@ -103,6 +94,8 @@ struct Window::Parts {
 
 Window::Window(const std::string& title, Font& font)
 {
+    // Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -4,6 +4,8 @@
 #include "playtest/ChildProcess.h"
 #include "playtest/Command.h"
 
+#include <fmt/format.h>
+
 namespace hg {
 
 GameTest::GameTest() : Driver({.settings = {.seed = 1}, .resources = HONEYGUARD_SOURCE_DIR "/tests/res"})
@@ -18,7 +20,7 @@ GameTest::GameTest() : Driver({.settings = {.seed = 1}, .resources = HONEYGUARD_
 GameTest::~GameTest()
 {
     if (HasFailure())
-        fmt::print("--- On the screen:\n{}\n--- The game's log:\n{}", testing::PrintToString(Texts()), m_Log);
+        fmt::print("--- On the screen:\n{}\n--- The game's log:\n{}", fmt::join(Texts(), " | "), m_Log);
     Quit();
     CheckExpectedErrors();
     Log::SetSink({});

@@ -36,7 +36,7 @@ private:
     const std::string& Checked(const std::string& path)
     {
         if (m_Checked.insert(path).second && !FindSound(path))
-            Log::Info("missing sound {}", path);
+            Log::Error("missing sound {}", path);
         return path;
     }
 

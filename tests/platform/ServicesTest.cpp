@@ -1,0 +1,130 @@
+#include "platform/CurlHttp.h"
+#include "platform/DiskFiles.h"
+#include "platform/Mixer.h"
+#include "platform/Pacer.h"
+#include "playtest/ChildProcess.h"
+#include "support/GameTest.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace hg {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Web : public testing::Test {
+protected:
+    Web()
+    {
+        using httplib::Request, httplib::Response;
+        server.Post("/echo", [](const Request& request, Response& response) { response.body = request.body; });
+        server.Post("/moved", [](const Request&, Response& response) { response.set_redirect("/echo", 307); });
+        server.Post("/slow", [](const Request&, Response&) { std::this_thread::sleep_for(600ms); });
+        server.Post("/huge", [](const Request&, Response& response) {
+            response.body.assign(CurlHttp::kLargestAnswer + 1, 'x');
+        });
+        root = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        listener = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~Web() override { server.stop(); }
+
+    static HttpAnswer Ask(const std::string& url, double timeout = 10)
+    {
+        CurlHttp http(timeout);
+        HttpAnswer answer{.status = -1};
+        http.Post(url, "{}", [&](HttpAnswer given) { answer = std::move(given); });
+        http.WaitForAnswers();
+        http.Deliver();
+        return answer;
+    }
+
+    httplib::Server server;
+    std::string root;
+    std::jthread listener;
+};
+
+TEST_F(Web, AnswersOnceOnTheCallersThreadAndOnlyWhenDelivering)
+{
+    CurlHttp http;
+    std::vector<std::string> bodies;
+    http.Post(root + "/echo", "蜜", [&, caller = std::this_thread::get_id()](const HttpAnswer& first) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        bodies.push_back(first.body);
+        http.Post(root + "/echo", "again", [&](const HttpAnswer& second) { bodies.push_back(second.body); });
+    });
+    http.WaitForAnswers();
+    EXPECT_TRUE(bodies.empty());
+    for (int round = 0; round < 3; ++round) {
+        http.Deliver();
+        http.WaitForAnswers();
+    }
+    EXPECT_EQ(bodies, (std::vector<std::string>{"蜜", "again"}));
+}
+
+TEST_F(Web, FollowsNoRedirectAndGivesUpOnWhatIsSlowHugeOrNotHttp)
+{
+    EXPECT_EQ(Ask(root + "/moved").status, 307);
+    EXPECT_EQ(Ask(root + "/slow", 0.1).status, std::nullopt);
+    EXPECT_EQ(Ask(root + "/huge").status, std::nullopt);
+    EXPECT_EQ(Ask("file://" HONEYGUARD_SOURCE_DIR "/README.md").status, std::nullopt);
+}
+
+using Platform = GameTest;
+
+TEST_F(Platform, FilesTellMissingFromUnreadableAndReportFailedWrites)
+{
+    DiskFiles files;
+    const std::string folder = DataDir() + "/a/b";
+    EXPECT_FALSE(files.Write(folder + "/new", "text"));
+    ASSERT_TRUE(files.MakeFolder(folder) && files.Write(folder + "/new", "text"));
+    ASSERT_TRUE(files.Rename(folder + "/new", folder + "/file"));
+    EXPECT_EQ(files.Read(folder + "/file", 3).bytes, "tex");
+    EXPECT_EQ(files.Read(folder + "/new").status, FileContent::Status::Missing);
+    EXPECT_EQ(files.Read(folder).status, FileContent::Status::Unreadable);
+    EXPECT_FALSE(DiskFiles(DiskFiles::Sync::No).Write("/dev/full", "text"));
+}
+
+TEST_F(Platform, ALockKeepsOnlyOtherProcessesOut)
+{
+    DiskFiles files;
+    const std::string lock = DataDir() + "/lock";
+    const auto anotherGetsIt = [&] { return ChildProcess([&] { return files.Lock(lock); }).Succeeds(); };
+    EXPECT_TRUE(anotherGetsIt());
+    EXPECT_TRUE(files.Lock(lock) && files.Lock(lock));
+    EXPECT_FALSE(anotherGetsIt());
+}
+
+TEST_F(Platform, PlaysTheDesktopsSoundForAPhonesAndIsSilentWithoutADevice)
+{
+    StartBlank();
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    EXPECT_EQ(OpenMixer(), nullptr);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto mixer = OpenMixer();
+    ASSERT_NE(mixer, nullptr);
+    mixer->PlayMusic("res/sound/ios/pwg.caf", true);
+    mixer->StopEffect(mixer->PlayEffect("res/sound/android/lingjiang.ogg"));
+    ExpectError("absent.wav");
+    mixer->PlayEffect("absent.wav");
+}
+
+TEST(Pacing, GivesSixtyTicksASecondAtAnyFrameRateAndDropsAStall)
+{
+    for (const int framesPerSecond : {20, 50, 60, 75, 144}) {
+        Pacer pacer;
+        int ticks = 0;
+        for (int frame = 0; frame < 10 * framesPerSecond; ++frame)
+            ticks += pacer.Advance(1.0 / framesPerSecond);
+        EXPECT_NEAR(ticks, 600, 1) << framesPerSecond;
+        EXPECT_EQ(pacer.Advance(3600), Pacer::kMostTicksPerFrame);
+        EXPECT_EQ(pacer.Advance(0), 0);
+    }
+}
+
+} // namespace
+} // namespace hg

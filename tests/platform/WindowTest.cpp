@@ -1,0 +1,161 @@
+// The real window under a virtual X server, worked by xdotool.
+#include "platform/Window.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "platform/Headless.h"
+#include "playtest/ChildProcess.h"
+#include "support/GameTest.h"
+#include "support/Shell.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace hg {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kPatienceSeconds = 60;
+
+// A program in the background, which is asked to end when this goes. `Line` reads its output.
+class Background {
+public:
+    explicit Background(const std::string& command)
+        : m_Pipe(popen(fmt::format("echo $$; exec timeout {} {}", 2 * kPatienceSeconds, command).c_str(), "r")),
+          m_Id(std::stoi(Line()))
+    {
+    }
+    ~Background() { Stop(); }
+
+    std::string Line()
+    {
+        std::string line;
+        for (int byte; (byte = std::fgetc(m_Pipe)) != EOF && byte != '\n';)
+            line += char(byte);
+        return line;
+    }
+
+    // True when it ends well.
+    bool Stop() { return m_Pipe && kill(m_Id, SIGTERM) == 0 && pclose(std::exchange(m_Pipe, nullptr)) == 0; }
+
+private:
+    FILE* m_Pipe;
+    int m_Id;
+};
+
+class Desktop : public GameTest {
+protected:
+    Desktop()
+    {
+        setenv("DISPLAY", (":" + m_Server.Line()).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    // Runs xdotool's commands on the window, once there is one.
+    static std::string OnWindow(const std::string& commands)
+    {
+        return Shell(fmt::format("timeout {} xdotool search --sync --onlyvisible --class . {}", kPatienceSeconds,
+                                 commands))
+            .output;
+    }
+
+    static bool Eventually(const std::function<bool()>& condition)
+    {
+        for (int tenths = 0; tenths < 10 * kPatienceSeconds; ++tenths) {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+private:
+    Background m_Server{"Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset"};
+};
+
+// Shows a text field at the lower left, tells of each tick through a file, and ends when Enter is pressed in the field.
+std::string RunForm(const std::string& heartbeat)
+{
+    Headless headless;
+    Window window("form", headless.font);
+    GetServices().keyboard = &window;
+    Director::Get().RunScene(Node::Create());
+    const auto field = RunningScene()->AddAt(TextField::Create({40, 40}), {100, 200});
+    field->OnEdit([](TextField::Event event) {
+        if (event == TextField::Event::Returned)
+            Director::Get().Quit();
+    });
+    Director::Get().GetScheduler().After(kPatienceSeconds, Pausable::No, [] { Director::Get().Quit(); });
+    window.Run([&] {
+        headless.Tick();
+        headless.files.Write(heartbeat, field->HasFocus() ? "focused" : "running");
+    });
+    return field->Text();
+}
+
+TEST_F(Desktop, TheMouseAndKeysReachAFieldInAWindowThatWasResized)
+{
+    const std::string heartbeat = DataDir() + "/heartbeat";
+    const auto formIs = [&](std::string_view state) { return DiskFiles().Read(heartbeat).bytes == state; };
+    const ChildProcess form([&] { return RunForm(heartbeat) == "honey"; });
+    ASSERT_TRUE(Eventually([&] { return formIs("running"); }));
+    EXPECT_THAT(OnWindow("getwindowgeometry"), HasSubstr("480x720"));
+
+    // At 800 x 480 the screen is at half size, between margins of 240.
+    OnWindow("windowmove 0 0 windowsize --sync %1 800 480 windowfocus");
+    EXPECT_TRUE(Eventually([&] {
+        OnWindow("mousemove --window %1 290 380");
+        Shell("xdotool click 1");
+        return formIs("focused");
+    }));
+    Shell("xdotool key h o n e y y BackSpace Return");
+    EXPECT_TRUE(form.Succeeds());
+}
+
+TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
+{
+    Background game(fmt::format("'{}/../honeyguard' --data-dir '{}'", ResourceFolder(), DataDir()));
+    const auto save = [&] { return Shell(fmt::format("cat '{}'/*/record.dat 2>/dev/null", DataDir())).output; };
+    const auto hasEntered = [&] { return Json::Parse(save()).value_or(Json())["m_IsClickOutPass"] == 1; };
+    ASSERT_THAT(OnWindow("getwindowname"), HasSubstr("Honeyguard"));
+    ASSERT_TRUE(Eventually([&] { return !save().empty(); }));
+    ASSERT_FALSE(hasEntered());
+
+    StartBlank();
+    if (!Resources::Exists("scene/loginScene.json")) { // TODO(front): drop this once the title screen is there
+        EXPECT_TRUE(game.Stop());
+        GTEST_SKIP() << "there is no title screen to click on";
+    }
+    EXPECT_TRUE(Eventually([&] {
+        OnWindow("mousemove --window %1 240 400");
+        Shell("xdotool click 1");
+        return hasEntered();
+    }));
+    EXPECT_TRUE(game.Stop());
+}
+
+TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
+{
+    const auto run = [](const std::string& command) {
+        return Shell("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR; " + command + " 2>&1");
+    };
+    EXPECT_THAT(run("./honeyguard --help").output, HasSubstr("--data-dir"));
+    EXPECT_THAT(run("./honeyguard --version").output, HasSubstr("honeyguard 1."));
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"./honeyguard --fly", "--fly"},
+        {"timeout 20 ./honeyguard", "no display"},
+        {"mkdir -p tests/alone && cp honeyguard tests/alone && tests/alone/honeyguard", "resources are missing"}};
+    for (const auto& [command, reason] : failures) {
+        const ShellResult result = run(command);
+        EXPECT_GT(result.status, 0) << command;
+        EXPECT_THAT(result.output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+} // namespace
+} // namespace hg
