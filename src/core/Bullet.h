@@ -5,6 +5,8 @@
 
 namespace hg {
 
+constexpr std::string_view kBombType = "Bomb";
+
 class Bullet : public GameObject {
 public:
     // A lit bomb that goes off where it is put. Null for any other tower type: their shots cannot be recreated.

@@ -25,6 +25,8 @@ public:
     // Throws ConfigError when the file is missing or is not JSON.
     static ConfigNode Load(const std::string& file);
     static ConfigNode Parse(std::string_view text, const std::string& file);
+    // One table with the rows of several.
+    static ConfigNode Join(const std::vector<ConfigNode>& tables, const std::string& name);
 
     explicit operator bool() const { return m_Value != nullptr; }
 
@@ -46,7 +48,7 @@ public:
     std::vector<ConfigNode> Elements() const;
     std::vector<std::string> Keys() const;
     std::string AsString() const;
-    double AsNumber() const;
+    double AsNumber(double absent = 0) const;
 
     // These throw ConfigError, naming the file and the key.
     std::string RequireString(std::string_view key) const;
@@ -55,6 +57,7 @@ public:
 
 private:
     struct File;
+    static ConfigNode Adopt(Json root, const std::string& file);
     ConfigNode(std::shared_ptr<const File> file, const Json* value) : m_File(std::move(file)), m_Value(value) {}
 
     std::shared_ptr<const File> m_File;

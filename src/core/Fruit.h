@@ -32,7 +32,7 @@ public:
 
     // A flying fruit crosses the map at speed x, swaying at speed y. Once it has come down it is plain food.
     bool IsFlyFruit() const { return m_Flying; }
-    void SetFlyFruit(bool fly) { m_Flying = fly; }
+    void SetFlyFruit(bool fly);
     Vec2 GetFlyFruitMoveSpeed() const { return m_FlySpeed; }
     void SetFlyFruitMoveSpeed(Vec2 speed);
 
@@ -50,12 +50,12 @@ private:
     void Fly(double dt);
     void Land();
     void Expire();
-    void GlideHome();
+    void GlideTo(Vec2 anchor, Ease ease);
     bool IsPicked() const;
 
     ConfigNode m_Config;
     int m_Width;
-    bool m_Flying;
+    bool m_Flying = false;
     Vec2 m_FlySpeed{};
     EDownFlag m_DownFlag = EDownFlag::InAir;
     double m_Life; // 0 for one that stays

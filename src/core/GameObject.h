@@ -96,7 +96,7 @@ protected:
 
     GameScene& Battle() const { return *m_Scene; }
     // Moves without the object's reaction to being placed.
-    void MoveTo(Vec2 anchor);
+    void Relocate(Vec2 anchor);
     void AddHpBar();
 
     virtual void OnPlaced() {}
@@ -105,13 +105,14 @@ protected:
     virtual void OnHurt() {}
     virtual void OnKilled() {}
     virtual void OnBuffsChanged() {}
+    virtual double BuffEffectScale() const { return 1; }
 
 private:
     void Hurt(double amount, const std::string& towerType);
     void StepSpawner(double dt);
 
     bool IsImmuneTo(const Buff& buff) const;
-    bool MakeRoomFor(const Buff& buff);
+    std::optional<std::size_t> PlaceFor(const Buff& buff) const;
     void StepBuffs(double dt);
     void Execute(const Buff& buff);
     template <class Predicate>

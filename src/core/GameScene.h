@@ -6,16 +6,16 @@
 #include "core/Level.h"
 #include "core/MonsterCreater.h"
 #include "core/Targets.h"
+#include "engine/Random.h"
 
 #include <cstdint>
 #include <unordered_map>
 
 namespace hg {
 
-class GameScene : public Node {
+class GameScene final : public Node {
 public:
     GameScene(int chapterId, int levelId, EDupType mode, Level level);
-    ~GameScene() override;
 
     // The level.
     int GetChapterId() const { return m_ChapterId; }
@@ -31,14 +31,14 @@ public:
 
     // The map. Points are in the map node's space, which the root node shares; it is centred on the screen.
     const NodePtr& GetRootNode() const { return m_Root; }
-    const NodePtr& GetTmxLayer() const { return m_Map; }
+    const Ptr<TileMap>& GetTmxLayer() const { return m_Map; }
     Size GetTileSize() const { return {kTileSize, kTileSize}; }
     Size GetSizePix() const { return {kMapWidth, kMapHeight}; }
-    TilePos GetTilePosByPoint(Vec2 point) const { return TileAt(point); }
-    Vec2 GetPointByTilePos(TilePos tile) const { return CentreOf(tile); }
+    TilePos GetTilePosByPoint(Vec2 point) const { return kMapGrid.TileAt(point); }
+    Vec2 GetPointByTilePos(TilePos tile) const { return kMapGrid.CenterOf(tile); }
     // What a tile holds now, and what the level's own data says. Beyond the map there is Star.
-    EPhy GetPhyProp(TilePos tile) const { return m_Phy.Or(tile, EPhy::Star); }
-    EPhy GetLevelGid(Vec2 point) const { return m_Level.phy.Or(TileAt(point), EPhy::Star); }
+    EPhy GetPhyProp(TilePos tile) const;
+    EPhy GetLevelGid(Vec2 point) const { return m_Level.phy.Or(kMapGrid.TileAt(point), EPhy::Star); }
     void SetPhyProp(EPhy kind, Vec2 point);
     int GetWayPathCount() const { return static_cast<int>(m_Level.paths.size()); }
     const WayPath& GetWayPath(int index) const { return m_Level.paths.at(index); }
@@ -120,32 +120,39 @@ public:
 
     // The rest is the core's.
     void SetUp();
-    void Tick();
+    // The two halves of RemoveObject, between which a death is reported.
+    void Withdraw(GameObject& object);
+    void ForgetFocusOn(const GameObject& object);
     void SetObjectsPaused(bool pause);
     void SetObjectsSpedUp(bool speedUp);
     void BiteHome(Monster& monster);
     void ShowEffect(const std::string& name, Vec2 point, double scale = 1);
     double AskHeroPower(double base);
     int GetWeaponLevel(const std::string& equipType, int heroLevel) const;
-    const std::string& AskHoneyMonsterType();
+    std::string AskHoneyMonsterType();
     const Targets& GetTargets() const { return m_Targets; }
+    const std::vector<Ptr<GameObject>>& ObjectsOf(EGameObjectType kind) const;
     // The simulation draws from a stream of its own, so that no sparkle or sound can change a battle.
-    bool Chance(double probability);
+    bool Chance(double probability) { return m_Random.Chance(probability); }
 
 private:
     static constexpr std::size_t kKindCount = 10;
 
-    const std::vector<Ptr<GameObject>>& ObjectsOf(EGameObjectType kind) const;
+
     template <class T>
     std::vector<T*> ListOf(EGameObjectType kind) const;
     double AnimSpeed() const;
+    void RefreshAnimSpeeds();
 
     void PlaceHomeAndGate();
     void PlaceObstacles();
     void PlaceTowers();
     void AnnounceNamedObjects();
 
+    void Update(double seconds) override;
+    void Exited() override;
     void RunStartAnim();
+    void LoseIfHomeFell();
     void ReportResult();
     bool IsRunning() const;
     void Step();
@@ -155,16 +162,17 @@ private:
     int m_LevelId;
     EDupType m_Mode;
     Level m_Level;
-    Grid<EPhy> m_Phy;
     NodePtr m_Root;
-    NodePtr m_Map;
+    Ptr<TileMap> m_Map;
+    Ptr<TileLayer> m_Phy;
 
     std::array<std::vector<Ptr<GameObject>>, kKindCount> m_Objects;
     std::unordered_map<ObjectId, GameObject*> m_ById;
     std::vector<Ptr<GameObject>> m_Removed; // kept until the next tick
+    std::vector<GameObject*> m_Stepping;
     MonsterCreater m_Waves;
     Targets m_Targets;
-    std::uint64_t m_RandomState;
+    RandomStream m_Random;
 
     MaybeId m_SelectTargetId;
     MaybeId m_SelectTowerId;

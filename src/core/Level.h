@@ -14,11 +14,14 @@ class Grid {
 public:
     T& operator[](TilePos tile) { return m_Cells[tile.y * kMapColumns + tile.x]; }
     const T& operator[](TilePos tile) const { return m_Cells[tile.y * kMapColumns + tile.x]; }
-    T Or(TilePos tile, T outside) const { return IsOnMap(tile) ? (*this)[tile] : outside; }
+    T Or(TilePos tile, T outside) const { return kMapGrid.Holds(tile) ? (*this)[tile] : outside; }
 
 private:
     std::array<T, kMapColumns * kMapRows> m_Cells{};
 };
+
+// The legend type of whichever hero the player brings.
+constexpr std::string_view kHeroInUse = "Hero";
 
 enum class ETerrain { Sky, Ground, Path, Water, Scenery, Home };
 
@@ -40,6 +43,7 @@ struct Level {
     ELevelType type = ELevelType::Normal;
     Grid<ETerrain> terrain;
     Grid<EPhy> phy;
+    std::string homeType;
     TilePos home;
     std::vector<TilePos> entrances; // the gate first
     std::vector<WayPath> paths;

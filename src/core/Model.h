@@ -43,10 +43,12 @@ public:
     void ClearHpNode();
 
     // The rest is the core's.
-    void SetAim(double radians);
-    bool CanAim() const;
+    // Faces that way, in degrees anticlockwise from the right, and points the bone "aim" there.
+    void SetAim(double degrees);
     void SetFigureOffset(Vec2 offset);
+    // The animation runs at the product of the battle's speed and the figure's own pace.
     void SetAnimSpeed(double speed);
+    void SetPace(double pace);
     void PlayOnceThenIdle(const std::string& movement);
     void SetTint(Color tint);
     void Flinch();
@@ -69,6 +71,8 @@ private:
     bool m_Flipped = false;
     double m_Aim = 0;
     double m_AnimSpeed = 1;
+    double m_Pace = 1;
+    bool m_CanAim = false;
     std::vector<BuffEffect> m_BuffEffects;
 };
 

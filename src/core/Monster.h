@@ -38,6 +38,7 @@ private:
     void OnHurt() override;
     void OnKilled() override;
     void OnBuffsChanged() override;
+    double BuffEffectScale() const override;
     void HealNeighbours(double dt);
     void RefreshTint();
 

@@ -25,6 +25,7 @@ public:
     double GetDistance() const { return m_Distance; }
     double GetWayLeft() const { return m_Path.Length() - m_Distance; }
     bool HasArrived() const;
+    bool IsKnockedBack() const { return m_KnockTime > 0; }
     // Slides back along the path.
     void KnockBack(double distance, double seconds);
     // `pace` is the factor that buffs put on the speed. Answers the new anchor.

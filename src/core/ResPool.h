@@ -1,4 +1,4 @@
-// Keeps the skeletons of models and effects loaded from one use to the next.
+// The memory that models and effects keep from one use to the next.
 #pragma once
 
 namespace hg {
@@ -7,7 +7,7 @@ class ResPool {
 public:
     static ResPool& GetInstance();
 
-    // Models and effects that are on show keep theirs.
+    // Frees their pixels. What is still on show is loaded again when it is next drawn.
     void ClearAll();
 };
 

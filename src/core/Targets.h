@@ -28,7 +28,9 @@ public:
 
 private:
     struct Entry {
-        float x, y, radius, wayLeft;
+        Vec2 position;
+        double radius;
+        double wayLeft;
         GameObject* object;
     };
 

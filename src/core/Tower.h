@@ -44,8 +44,9 @@ public:
     double GetRange() const { return m_Weapon->range; }
     MaybeId GetAttackTargetId() const { return m_TargetId; }
     void SetAttackTargetId(MaybeId id) { m_TargetId = id; }
+    // Degrees anticlockwise from the right.
     double GetAngle() const { return m_Angle; }
-    void SetAngle(double radians);
+    void SetAngle(double degrees);
     // Seconds until it may attack again.
     double GetAttackCounter() const { return m_AttackCounter; }
     void SetAttackCounter(double seconds) { m_AttackCounter = seconds; }
@@ -95,6 +96,8 @@ public:
     // The rest is the core's.
     void StepSkillCounter(double dt);
     Vec2 GetMuzzle() const;
+    const std::shared_ptr<const Weapon>& ShareWeapon() const { return m_Weapon; }
+    bool CanEat() const;
 
 private:
     struct Skill {
@@ -114,16 +117,21 @@ private:
     ConfigNode WeaponConfig() const;
     void RefreshWeapon();
     GameObject* ChooseTarget();
-    void TurnTowards(const GameObject& target, double dt);
+    bool TurnTowards(const GameObject& target, double dt);
     void BeginAttack(GameObject& target);
     void StepWindUp(double dt);
     void LightBomb();
+    void StepMoneyBox(double dt);
 
+    ConfigNode SkillConfig() const { return m_Config.GetChildByName("Skill"); }
     void StepSkill(double dt);
     void StrikeWithSkill();
 
     ConfigNode m_Config;
     bool m_IsHero;
+    bool m_IsBomb;
+    bool m_IsMoneyBox;
+    bool m_Turns;
     int m_Level;
     int m_Strength = 1;
     bool m_ExChange = false;
@@ -132,7 +140,8 @@ private:
 
     MaybeId m_TargetId;
     double m_Angle = 0;
-    double m_AttackCounter = 0;
+    double m_AttackCounter;
+    double m_Lookout = 0;
     double m_WindUp = 0;
     Vec2 m_AimPoint{};
 

@@ -1,7 +1,7 @@
 // The map's grid, and a monsters' path across it.
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/TileMap.h"
 
 #include <vector>
 
@@ -12,24 +12,17 @@ constexpr int kMapRows = 11;
 constexpr double kTileSize = 70;
 constexpr double kMapWidth = kMapColumns * kTileSize;
 constexpr double kMapHeight = kMapRows * kTileSize;
+constexpr TileGrid kMapGrid{kMapColumns, kMapRows, kTileSize};
 
-// A tile, counted from the map's lower left corner.
-struct TilePos {
-    int x = 0;
-    int y = 0;
+// Steps to a tile's neighbours: right, down, left, up.
+constexpr TilePos kSides[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
-    bool operator==(const TilePos&) const = default;
-    TilePos operator+(TilePos other) const { return {x + other.x, y + other.y}; }
-};
-
-constexpr bool IsOnMap(TilePos tile)
+constexpr TilePos operator+(TilePos tile, TilePos step)
 {
-    return tile.x >= 0 && tile.x < kMapColumns && tile.y >= 0 && tile.y < kMapRows;
+    return {tile.x + step.x, tile.y + step.y};
 }
 
-TilePos TileAt(Vec2 point);
-Vec2 CentreOf(TilePos tile);
-// Every tile of the map, column by column.
+// Every tile of the map, row by row from the top.
 const std::vector<TilePos>& AllTiles();
 
 // Neighbouring tiles from an entrance to the home, or round a ring back to the entrance.

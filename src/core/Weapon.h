@@ -36,8 +36,11 @@ struct Weapon {
     std::string picture;
     std::string specialPicture;
     std::string areaEffect;
+    double areaEffectRadius = 0;
     std::string hitEffect;
     std::string hitSound;
+
+    bool Attacks() const { return kind != EAttackType::None && kind != EAttackType::CantAttack; }
 };
 
 // A level's key, or else the type's.

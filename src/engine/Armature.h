@@ -35,6 +35,7 @@ public:
     // Holds the present pose.
     void Stop() { m_Playing = false; }
     bool IsPlaying() const { return m_Playing; }
+    bool IsRepeating() const { return m_Repeats; }
     // Empty before the first.
     std::string_view CurrentMovement() const;
     // Jumps to that time of the movement, without events.
