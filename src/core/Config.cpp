@@ -61,6 +61,15 @@ ConfigNode ConfigNode::Join(const std::vector<ConfigNode>& tables, const std::st
     return Adopt(std::move(root), name);
 }
 
+ConfigNode ConfigNode::WithDefault(std::string_view key, const std::string& value) const
+{
+    if (!m_Value || Has(key))
+        return *this;
+    Json copy = *m_Value;
+    copy.Set(key, value);
+    return Adopt(std::move(copy), m_File->name);
+}
+
 ConfigNode ConfigNode::GetChildByName(std::string_view key) const
 {
     if (!m_Value)

@@ -28,6 +28,9 @@ public:
     // One table with the rows of several.
     static ConfigNode Join(const std::vector<ConfigNode>& tables, const std::string& name);
 
+    // A copy of this node that has the key, unless it has it already.
+    ConfigNode WithDefault(std::string_view key, const std::string& value) const;
+
     explicit operator bool() const { return m_Value != nullptr; }
 
     ConfigNode GetChildByName(std::string_view key) const;

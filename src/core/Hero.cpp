@@ -4,6 +4,7 @@
 #include "core/Whirlwind.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hg {
 

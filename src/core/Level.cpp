@@ -85,7 +85,8 @@ TileObject Claim(Level& level, Grid<char>& signs, TilePos first, const ConfigNod
     for (int index = 0; index < width * height; ++index) {
         const TilePos tile = first + TilePos{index % width, index / width};
         if (signs.Or(tile, ' ') != sign)
-            level.data.Refuse("Map", fmt::format("the {} in {} needs {} x {} tiles", type, Describe(first), width, height));
+            level.data.Refuse("Map",
+                              fmt::format("the {} in {} needs {} x {} tiles", type, Describe(first), width, height));
         signs[tile] = '.';
         if (entry.GetInt("Blocked") == 1)
             level.phy[tile] = EPhy::Block;
@@ -164,11 +165,12 @@ Level Level::Load(int levelId)
 Level Level::Read(const ConfigNode& data)
 {
     Level level;
-    level.data = data;
+    level.themeFolder = "Level/Theme/" + data.RequireString("Theme") + '/';
+    level.data = data.WithDefault("Bg", level.themeFolder + "sky.jpg");
     level.type = static_cast<ELevelType>(data.GetInt("Type"));
     if (level.type < ELevelType::Normal || level.type > ELevelType::Fort)
         data.Refuse("Type", "1, 2 or 3 is needed");
-    level.theme = Tables::Themes().GetChildByName(data.RequireString("Theme"));
+    level.theme = Tables::Themes().GetChildByName(data.GetString("Theme"));
     if (!level.theme.Has("Ground"))
         data.Refuse("Theme", "no such theme");
     const ConfigNode home = data.GetChildByName("Home");

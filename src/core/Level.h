@@ -40,6 +40,7 @@ struct Level {
 
     ConfigNode data;
     ConfigNode theme;
+    std::string themeFolder;
     ELevelType type = ELevelType::Normal;
     Grid<ETerrain> terrain;
     Grid<EPhy> phy;

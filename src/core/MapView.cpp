@@ -26,8 +26,7 @@ constexpr double kPathDecorChance = 0.5;
 class Painter {
 public:
     Painter(Node& map, const Level& level, int seed)
-        : m_Map(map), m_Island(map.Add(Node::Create(), Depth::kIsland)), m_Level(level), m_Random(seed),
-          m_Folder("Level/Theme/" + level.data.GetString("Theme") + '/')
+        : m_Map(map), m_Island(map.Add(Node::Create(), Depth::kIsland)), m_Level(level), m_Random(seed)
     {
     }
 
@@ -63,7 +62,7 @@ private:
 
     Ptr<Sprite> Themed(std::string_view picture, int kinds)
     {
-        auto sprite = Sprite::Create(fmt::format("{}{}{}.png", m_Folder, picture, m_Random.Int(1, kinds)));
+        auto sprite = Sprite::Create(fmt::format("{}{}{}.png", m_Level.themeFolder, picture, m_Random.Int(1, kinds)));
         sprite->SetFlipped(m_Random.Chance(0.5));
         return sprite;
     }
@@ -177,7 +176,6 @@ private:
     NodePtr m_Island;
     const Level& m_Level;
     RandomStream m_Random;
-    std::string m_Folder;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hg {
 namespace {
@@ -60,7 +61,8 @@ void Model::CreateModel(const std::string& file, const std::string& animName)
 
     PlaceFigure();
     SetAnimSpeed(m_AnimSpeed);
-    if (const auto movements = m_Armature ? m_Armature->MovementNames() : std::vector<std::string>{}; !movements.empty())
+    if (const auto movements = m_Armature ? m_Armature->MovementNames() : std::vector<std::string>{};
+        !movements.empty())
         RunAnim(movements.front());
 }
 
@@ -112,7 +114,8 @@ void Model::SetFlip(bool faceLeft)
 void Model::SetAim(double degrees)
 {
     m_Aim = std::remainder(degrees, 360);
-    m_Flipped = std::abs(m_Aim) > 90;
+    if (!m_CanAim)
+        m_Flipped = std::abs(m_Aim) > 90;
     PlaceFigure();
 }
 
@@ -125,8 +128,10 @@ void Model::SetFigureOffset(Vec2 offset)
 void Model::PlaceFigure()
 {
     m_Figure->SetPosition(m_FigureOffset).SetScale({m_Flipped ? -1 : 1, 1});
-    if (m_CanAim)
-        m_Armature->SetBoneTurn(kAimBone, m_Flipped ? m_Aim - 180 : -m_Aim);
+    if (!m_CanAim)
+        return;
+    m_Armature->SetBoneTurn(kAimBone, -m_Aim);
+    m_Armature->SetBoneScale(kAimBone, {1, std::abs(m_Aim) > 90 ? -1 : 1});
 }
 
 void Model::SetTint(Color tint)

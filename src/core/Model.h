@@ -43,7 +43,7 @@ public:
     void ClearHpNode();
 
     // The rest is the core's.
-    // Faces that way, in degrees anticlockwise from the right, and points the bone "aim" there.
+    // Points the bone "aim" that way, in degrees anticlockwise from the right; a figure without one faces that side.
     void SetAim(double degrees);
     void SetFigureOffset(Vec2 offset);
     // The animation runs at the product of the battle's speed and the figure's own pace.

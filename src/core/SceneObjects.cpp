@@ -3,6 +3,7 @@
 #include "core/CoreListener.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hg {
 

@@ -5,6 +5,8 @@
 #include "core/Monster.h"
 #include "core/Tower.h"
 
+#include <utility>
+
 namespace hg {
 namespace {
 

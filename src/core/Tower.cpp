@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace hg {
 namespace {
@@ -71,8 +72,7 @@ Ptr<Tower> Tower::Create(const std::string& type, int level)
 Tower::Tower(const std::string& type, int level)
     : GameObject(EGameObjectType::Tower, type, ModelOf(type, level)), m_Config(Tables::Towers().GetChildByName(type)),
       m_IsHero(m_Config.GetInt("IsAnimal") == 1), m_IsBomb(type == kBombType), m_IsMoneyBox(type == "MoneyBox"),
-      m_Turns(m_Config.GetInt("Turns") == 1),
-      m_Level(level), m_AttackCounter(m_IsBomb ? kBombRestSeconds : 0)
+      m_Turns(m_Config.GetInt("Turns") == 1), m_Level(level), m_AttackCounter(m_IsBomb ? kBombRestSeconds : 0)
 {
     SetCollideSize({kTileSize, kTileSize});
     RefreshWeapon();

@@ -8,12 +8,15 @@
 namespace hg {
 namespace {
 
+constexpr double kGustSeconds = 1;
+
 class Whirlwind : public Bullet {
 public:
     Whirlwind(const Tower& hero, const ConfigNode& config, const Monster& first)
         : Bullet(hero.GetTowerType(), hero.GetLevel(), Model::Create(config.GetString("Picture"))),
           m_Path(first.GetMove().GetWayPath()), m_Distance(m_Path.DistanceNearest(first.GetPosition())),
-          m_Speed(config.GetFloat("Speed")), m_Radius(config.GetFloat("Radius")), m_TimeLeft(config.GetFloat("Life"))
+          m_Speed(config.GetFloat("Speed")), m_Radius(config.GetFloat("Radius")), m_TimeLeft(config.GetFloat("Life")),
+          m_Gusts(config.GetInt("Ticks") - 1)
     {
         SetShooterId(hero.GetObjectId());
         Relocate(m_Path.PointAt(m_Distance));
@@ -23,8 +26,11 @@ private:
     void Step(double dt) override
     {
         m_TimeLeft -= dt;
-        if (m_TimeLeft <= 0) {
+        if (m_TimeLeft <= m_Gusts * kGustSeconds) {
+            --m_Gusts;
             Listener().Bullet_OnSkillUpdate(*this);
+        }
+        if (m_TimeLeft <= 0) {
             Remove();
             return;
         }
@@ -48,6 +54,7 @@ private:
     double m_Speed;
     double m_Radius;
     double m_TimeLeft;
+    int m_Gusts; // still to come before the last, which ends it
     std::vector<ObjectId> m_Caught;
 };
 

@@ -5,7 +5,7 @@
 
 namespace hg {
 
-// Starts on `first` and travels towards the gate. It strikes and carries off whatever it meets, and bursts in one
+// Starts on `first` and travels towards the gate. It strikes and carries off whatever it meets, and its gusts
 // tick on every monster.
 Ptr<Bullet> CreateWhirlwind(const Tower& hero, const ConfigNode& config, const Monster& first);
 
