@@ -7,11 +7,10 @@
 
 namespace hg {
 
+class GameScene;
 class Model;
 class Monster;
 class Tower;
-
-inline constexpr const char* kBossType = "BossQuillard";
 
 // A monster's model shows the shield that the boss grows on it, and the hint to tap it, under these tags.
 inline constexpr int kGrowingShieldTag = 1000;
@@ -31,7 +30,9 @@ void Boss_TimeUpdate();
 // The time limit, with the seconds that pick-ups have added.
 int Boss_GetGameTime();
 void Boss_AddTime(double seconds);
-void Boss_OnDead(Monster& boss);
+void Boss_OnDead();
+// The level teaches that a tap breaks a shield.
+bool Boss_TeachesShields(const GameScene& scene);
 // Announces the countdown.
 void GameScene_DoAction();
 // The level's only wave begins with the boss, who then needs no entrance.
@@ -44,6 +45,7 @@ Tower* Boss_GetSkillTower(const Monster& boss);
 int Boss_GetRandomData(int min, int max);
 // Takes away every net, marker and shield that is still on its way. None of them lands.
 void Boss_CancelSkills();
+void Boss_CancelShields();
 
 // Points are on the map.
 struct PlaneFlight {
@@ -59,5 +61,7 @@ PlaneFlight CreatePlaneAnim();
 void ELevelTypeBossStartAnim();
 bool Boss_IsEntering();
 void Boss_RemoveCrate();
+// After a rewind: clears the map of plane and crate, and lets the boss enter again.
+void Boss_OnTimeBack(GameScene& scene);
 
 } // namespace hg

@@ -7,6 +7,9 @@ namespace hg {
 void GameScene_SetPause(bool pause);
 void GameScene_SetSpeedUp(bool speedUp);
 
+// The skill's cut-in or the boss's entrance has paused the battle, and will resume it when it ends.
+bool IsPauseHeld();
+
 // Node actions run in real time, so whatever must keep pace with the battle passes its duration through this.
 double SpeedUpTime(double seconds);
 

@@ -1,0 +1,46 @@
+#include "battle/Pause.h"
+
+#include "Ui/battle/LevelSceneUI.h"
+#include "battle/BossLevel.h"
+#include "battle/SkillCutIn.h"
+#include "battle/SkillUse.h"
+#include "core/GameScene.h"
+#include "core/GsMgr.h"
+#include "core/ObjMgr.h"
+#include "guidance/Tutorial.h"
+
+namespace hg {
+
+void GameScene_SetPause(bool pause)
+{
+    auto* scene = GsMgr::GetGameScene();
+    if (!scene || scene->IsPause() == pause || (!pause && g_CurTutorial))
+        return;
+    scene->SetPause(pause);
+    LevelSceneUI::SetPause();
+    if (const auto plane = scene->GetTmxLayer()->Child(EPhy::Boss))
+        plane->SetActionsPaused(pause);
+}
+
+void GameScene_SetSpeedUp(bool speedUp)
+{
+    auto* scene = GsMgr::GetGameScene();
+    if (!scene)
+        return;
+    scene->SetSpeedUp(speedUp);
+    ObjMgr::GetInstance().OnSpeedUp(speedUp);
+    LevelSceneUI::ShowSpeed();
+}
+
+bool IsPauseHeld()
+{
+    return IsSkillCutInPlaying() || IsSkillPreludePlaying() || Boss_IsEntering();
+}
+
+double SpeedUpTime(double seconds)
+{
+    const auto* scene = GsMgr::GetGameScene();
+    return scene && scene->IsSpeedUp() ? seconds / 2 : seconds;
+}
+
+} // namespace hg
