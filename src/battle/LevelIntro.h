@@ -10,7 +10,6 @@
 namespace hg {
 
 class GameScene;
-struct CompLabelDesc;
 
 // The map tags of the two holders of the path marks, while they are shown.
 struct StartAnimData {
@@ -27,7 +26,7 @@ void GameScene_RemoveStartAnim();
 
 // The steps of the intro, in their order.
 void GsMgr_OnSceneIntro(GameScene& scene);
-void GsMgr_OnSceneStoryIntro(GameScene& scene, int pageCount);
+void GsMgr_OnSceneStoryIntro(GameScene& scene);
 void GsMgr_OnSceneStoryIntroEnd(GameScene& scene);
 void GsMgr_OnSceneObjectIntro(GameScene& scene);
 void GsMgr_OnIntroEnd(GameScene& scene);

@@ -22,4 +22,7 @@ void DialogBox_ReLive(GameScene& scene);
 void DialogBox_RePlaying_Auto(GameScene& scene, EReplayKind kind, bool endsStep = false, PayReturnTable after = {});
 void DialogBox_RePlay_Alert(GameScene& scene, EReplayKind kind, bool endsStep = false, PayReturnTable after = {});
 
+// Resumes the battle and closes the pop-up.
+void G_CloseWindow();
+
 } // namespace hg

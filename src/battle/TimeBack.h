@@ -8,6 +8,7 @@
 namespace hg {
 
 class Tower;
+struct WaveSnapshot;
 
 class TimeBack {
 public:
@@ -19,7 +20,6 @@ public:
     void StartRecord();
     // False, with the battle unchanged, when there is no snapshot. The snapshot can be used again.
     bool Restart();
-    void Clear();
 
     bool HasSnapshot() const { return m_GameScene != nullptr; }
     // While this holds, towers that are created were built before and must not be counted again.
@@ -31,10 +31,9 @@ public:
     void AddTreeLift(int life);
 
 private:
-    struct Snapshot;
     TimeBack();
 
-    std::unique_ptr<Snapshot> m_GameScene;
+    std::unique_ptr<WaveSnapshot> m_GameScene;
     bool m_IsRestarting = false;
 };
 
