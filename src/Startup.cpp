@@ -4,7 +4,7 @@
 #include "Globals.h"
 #include "LangBridge.h"
 #include "Modules.h"
-// TODO #include "OnlineTime.h"
+#include "OnlineTime.h"
 #include "Record.h"
 #include "Ui/festival/FestivalUI.h"
 #include "Ui/front/LoginUI.h"
@@ -83,7 +83,7 @@ void StartTimers()
 {
     Scheduler& scheduler = Director::Get().GetScheduler();
     scheduler.Every(kTutorialPollSeconds, Pausable::No, Tutorial_GlobalRun);
-    // TODO scheduler.Every(1, Pausable::No, Main_GlobalRun);
+    scheduler.Every(1, Pausable::No, Main_GlobalRun);
 }
 
 // Written as it is, so that start-up meets it like any file that an earlier run left.
