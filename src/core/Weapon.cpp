@@ -45,7 +45,8 @@ void ReadLook(Weapon& weapon, const ConfigNode& type, int level)
     weapon.arc = bullet.GetFloat("Arc");
     weapon.spin = bullet.GetFloat("Spin");
     weapon.scale = LevelProperty(type, level, "BulletScale").AsNumber(1);
-    weapon.picture = bullet.GetString("Picture");
+    const ConfigNode ownPicture = LevelProperty(type, level, "BulletPicture");
+    weapon.picture = ownPicture ? ownPicture.AsString() : bullet.GetString("Picture");
     weapon.specialPicture = bullet.GetString("SpecialPicture");
     weapon.areaEffect = bullet.GetString("AreaEffect");
     weapon.areaEffectRadius = bullet.GetFloat("AreaEffectRadius");
