@@ -14,8 +14,11 @@ class Building;
 
 // The factor on an obstacle's life for each strength step of the campaign.
 inline constexpr double g_BuildHpPer = 1.2;
+// The bubble around an obstacle is this child of its model.
+inline constexpr int kBubbleTag = 100;
 
 ConfigNode Building_GetConfigByType(const std::string& type);
+bool Building_IsNet(const Building& building);
 // False for the fort and for nets.
 bool Building_IsObstacle(const Building& building);
 // Nothing is left but the fort, nets and what cannot be attacked.

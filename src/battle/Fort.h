@@ -27,7 +27,10 @@ void Fort_OnCreateFlyBoss(Monster& boss);
 void Fort_OnDestroy(GameObject& fallen);
 // Puts a net down on a tile and disables the tower there, if there is one.
 void Fort_LandNet(Building& net, Vec2 point);
+// The net that holds the tower; null when there is none.
+Building* Fort_GetNetOn(const GameObject& tower);
 void Fort_OnDestroyNet(Building& net);
+void Fort_RemoveAimTip();
 // After a rewind has restored the objects.
 void Fort_OnTimeback();
 

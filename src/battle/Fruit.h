@@ -8,6 +8,8 @@ namespace hg {
 class Fruit;
 class Tower;
 
+inline constexpr char kHoneyType[] = "Honey";
+
 inline constexpr int g_FruitMaxCount = 99; // the most food that one tower holds
 inline constexpr double g_DelayTime = 0;   // seconds between a pick-up's pop and the moment it can be taken
 
@@ -21,6 +23,8 @@ inline constexpr double kFruitSpent = 100;
 // The actions of a picked fruit's sprite.
 inline constexpr int kFruitShrinkAction = 1;
 inline constexpr int kFruitFlightAction = 2;
+// A flying fruit's wings are this child of its model.
+inline constexpr int kFruitWingsTag = 23;
 
 bool Fruit_IsClockItem(const std::string& type);
 // Adds a new pick-up to the battle at a point, which it keeps as its life and maximum life.

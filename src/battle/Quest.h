@@ -36,6 +36,10 @@ struct QuestEntry {
 
     bool HasFailed() const { return State == EQuestState::Missed || State == EQuestState::Violated; }
     bool IsProhibition() const;
+    // In the running battle: a goal still counts, a prohibition is still watched, and what the entry counts.
+    bool IsWithinLimit() const;
+    bool IsWatched() const;
+    std::optional<int> Count() const;
     bool operator==(const QuestEntry&) const = default;
 };
 
@@ -86,6 +90,7 @@ public:
     std::vector<QuestEntry> m_Data;
 
 private:
+    std::vector<QuestEntry*> Running(std::initializer_list<EQuest> kinds);
     void JudgeGoals(std::initializer_list<EQuest> kinds);
     void ForbidType(EQuest kind, const std::string& type);
     void Complete(QuestEntry& entry);
@@ -99,7 +104,7 @@ private:
     int GetQuestNodeTag(const QuestEntry& entry) const;
     NodePtr ChipOf(const QuestEntry& entry) const;
     void Stamp(const QuestEntry& entry);
-    void ResetChip(const QuestEntry& entry);
+    void RemoveStamp(const QuestEntry& entry);
 
     Handle<> m_Node;
 };

@@ -31,6 +31,10 @@ public:
         bool operator==(const Damage&) const = default;
     };
     struct FightInfo {
+        std::string m_AnimalType;
+        int m_AnimalLevel = 0;
+        std::string m_EquipType;
+        int m_EquipLevel = 0;
         int m_UseTimeBackCount = 0;
 
         bool operator==(const FightInfo&) const = default;

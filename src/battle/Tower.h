@@ -4,6 +4,7 @@
 #include "engine/Geometry.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ class GameScene;
 class Tower;
 
 inline constexpr int kTowerTopLevel = 3;
+inline constexpr double kHeroHintHeight = 100; // of the upgrade hint above a hero
 inline constexpr char kMoneyBoxType[] = "MoneyBox";
 inline constexpr char kBombType[] = "Bomb";
 inline constexpr char kRandomType[] = "Random";
@@ -53,6 +55,8 @@ void MarkStaminaDue(GameScene& scene);
 
 // Null outside a battle and for an unknown type.
 Tower* Tower_Create(const std::string& type, int level, Vec2 point);
+// Stands a new tower on a tile. Tower_OnBuild is the caller's to run.
+void Tower_Place(const std::shared_ptr<Tower>& tower, Vec2 point);
 void Tower_Remove(Tower& tower);
 void Tower_OnRemove(Tower& tower);
 // The bookkeeping for every tower that enters the map. `isChange` marks one that the "Random" entry drew.
@@ -62,6 +66,7 @@ void Tower_ShowBuildEffect(Tower& tower, bool isChange = false);
 void Tower_LevelUp(Tower& tower);
 // Gives the model the skeleton, scales and offset of the tower's present level.
 void Tower_ShowLevel(Tower& tower);
+double Tower_GetModelOffsetY(const Tower& tower);
 void Tower_CheckLvUpTip(Tower& tower);
 void Tower_Selected(Tower& tower);
 void Tower_UnSelected(Tower* tower = nullptr);

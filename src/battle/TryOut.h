@@ -24,6 +24,8 @@ inline bool HasFreeSkillUse()
     return g_TryOutInfo && g_TryOutInfo->tryOutskill > 0;
 }
 
+// Forgets the trial and any offer of one.
+void ResetTryOut();
 // Pauses the battle and offers the chest's hero for a free trial.
 void CreateTryOutUI(const Fruit& chest);
 // Accepts the offer that is open.

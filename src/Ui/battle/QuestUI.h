@@ -3,9 +3,16 @@
 
 #include "engine/Node.h"
 
-namespace hg::QuestUI {
+namespace hg {
+
+struct QuestEntry;
+
+namespace QuestUI {
 
 // Pauses the battle until it is closed. The caller opens it as a pop-up.
 NodePtr Create();
+// The seal of a condition that is met or has failed.
+NodePtr CreateStamp(const QuestEntry& entry);
 
-} // namespace hg::QuestUI
+} // namespace QuestUI
+} // namespace hg

@@ -1,0 +1,17 @@
+#include "Ui/upgrade/HeroUI.h"
+
+#include "Ui/upgrade/HeroConfig.h"
+#include "battle/TryOut.h"
+#include "engine/Layout.h"
+
+namespace hg {
+
+// TODO: the purchase, level-up and top-level screens.
+NodePtr HeroUI::InfoUI(int heroIndex, bool)
+{
+    auto panel = Layout::Load("ui/BearTryOut.json");
+    InitTryOutUI(panel->Get("Center"), HeroAt(heroIndex)->towerType);
+    return panel;
+}
+
+} // namespace hg

@@ -1,0 +1,7 @@
+#include "Ui/upgrade/TreeUI.h"
+
+namespace hg {
+
+void OpenTreeUI() {} // TODO
+
+} // namespace hg
