@@ -6,6 +6,7 @@
 #include "core/ObjMgr.h"
 
 #include <span>
+#include <utility>
 
 namespace hg {
 

@@ -8,6 +8,7 @@
 #include "battle/BattleState.h"
 #include "battle/MoneyBox.h"
 #include "battle/Stat.h"
+#include "core/Bullet.h"
 #include "core/Tower.h"
 #include "util/DebugLog.h"
 #include "util/Numbers.h"
@@ -114,7 +115,7 @@ void Tower_OnAttack(Tower& tower)
 
 void Tower_BombSound()
 {
-    PlayBearSound(kBombType);
+    PlayBearSound(std::string(kBombType));
 }
 
 } // namespace hg

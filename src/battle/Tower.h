@@ -16,7 +16,6 @@ class Tower;
 inline constexpr int kTowerTopLevel = 3;
 inline constexpr double kHeroHintHeight = 100; // of the upgrade hint above a hero
 inline constexpr char kMoneyBoxType[] = "MoneyBox";
-inline constexpr char kBombType[] = "Bomb";
 inline constexpr char kRandomType[] = "Random";
 
 // Every g_EachStrengthLevel levels of the campaign, heroes hit g_TowerPer times as hard.

@@ -12,6 +12,7 @@
 #include "battle/Stat.h"
 #include "battle/TimeBack.h"
 #include "battle/TryOut.h"
+#include "core/Bullet.h"
 #include "core/Tower.h"
 #include "util/HeroModel.h"
 #include "util/Sound.h"
@@ -236,7 +237,8 @@ void Tower_Selected(Tower& tower)
     Model& model = *tower.GetModel();
     model.SetZOrder(kSelectedZ);
     const double radius = tower.GetRange() < kEndlessRange ? tower.GetRange() : kTileSize;
-    Battle().GetTmxLayer()->AddAt(Util::CreateCircleNode(radius), model.Position(), kRangeCircleZ, EGameLayerTag::range);
+    Battle().GetTmxLayer()->AddAt(Util::CreateCircleNode(radius), model.Position(), kRangeCircleZ,
+                                  EGameLayerTag::range);
     SetModelEffect(tower, "selectTip", -1, kSelectionTag);
 }
 

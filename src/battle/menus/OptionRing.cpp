@@ -11,6 +11,7 @@
 #include "battle/Tower.h"
 #include "battle/TryOut.h"
 #include "battle/menus/MapMenu.h"
+#include "core/Bullet.h"
 #include "core/Tower.h"
 #include "util/DebugLog.h"
 #include "util/Sound.h"
@@ -134,7 +135,8 @@ void AddHeroButtons(Node& ring, const Tower& hero)
 NodePtr AddFoodBadge(Node& ring, const Tower& tower)
 {
     const bool inRightHalf = tower.GetPosition().x > Battle().GetSizePix().width / 2;
-    const auto badge = ring.AddAt(KitSprite("food_icon.png"), inRightHalf ? kLeftPlace : kRightPlace, 0, ERingTag::Food);
+    const auto badge =
+        ring.AddAt(KitSprite("food_icon.png"), inRightHalf ? kLeftPlace : kRightPlace, 0, ERingTag::Food);
     badge->SetCascade(true);
     const auto count = BitmapLabel::Create(kNumberFont, "×" + std::to_string(tower.GetTotalFruitCount()));
     badge->AddAt(count, badge->Center() + Vec2{0, -35})->SetScale(0.8);
