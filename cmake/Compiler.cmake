@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Tables leave out the members that keep their defaults. GCC 12 sees overlapping copies in plain string sums.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+# When it optimises, it also takes short strings and empty optionals for uninitialised.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 # The same touches must give the same game on every processor.
 add_compile_options(-ffp-contract=off)
 
