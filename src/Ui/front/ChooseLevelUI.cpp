@@ -13,6 +13,10 @@ void CreateLevel_BackUI() {} // TODO
 
 void ComplainUI_Open() {} // TODO
 
+void AddHeroMode(const std::string&) {} // TODO
+
+void ChooseLevelUI_UpdateGiftButton() {} // TODO
+
 void ChooseLevelUI_UpdateHeroModel() {} // TODO
 
 void ChooseLevelUI_UpdateTreasure(const NodePtr&) {} // TODO

@@ -18,6 +18,10 @@ void CreateLevel_BackUI();
 // Opens the complaint form; closing it resumes a running battle.
 void ComplainUI_Open();
 
+// Shows that hero in the main menu's carousel, with his name, level and buttons, if the menu is shown.
+void AddHeroMode(const std::string& heroType);
+// Lets the gift button of the main menu or the level map offer the growth pack once the novice pack is bought.
+void ChooseLevelUI_UpdateGiftButton();
 // Shows the hero in use on the level map, if that is shown.
 void ChooseLevelUI_UpdateHeroModel();
 // Writes the counts of cakes and diamonds into a "Money" panel; null is ignored.

@@ -1,13 +1,139 @@
+// The top-up pop-up, and what the purchase screens share.
 #include "Ui/shop/BuyUI.h"
 
+#include "GameSceneMgr.h"
+#include "Globals.h"
+#include "LangBridge.h"
+#include "Ui/shop/ShopUI.h"
+#include "battle/Pause.h"
+#include "engine/Engine.h"
+#include "shop/Pay.h"
+#include "util/Recipes.h"
+#include "util/Widgets.h"
+
 namespace hg {
+namespace {
 
-void BuyUI::BuyItem(EBuyItem, PayReturnTable) {} // TODO
+constexpr char g_NoteMoneyTip_1[] = "HI！快来看Gorbek带来的礼物吧！";
+constexpr char g_NoteMoneyTip_2[] = "仅信息费{}元！内含{}{}，额外赠送{}{}！";
+constexpr char kNoteFont[] = "ui/font/text_gift.fnt";
 
-void BuyUI::BuyFood(PayReturnTable, int64_t) {} // TODO
+bool g_isFirstFood = true;
+bool g_isFirstDiamond = true;
 
-void BuyUI::BuyDiamond(PayReturnTable, int64_t) {} // TODO
+struct Currency {
+    const MoneyPacks& packs;
+    bool& isFirst;
+    const char* word;
+    const char* title;
+    const char* event;
+    EShopTab tab;
+};
 
-void OpenGiftUI(const GiftPack&, PayReturnTable, bool) {} // TODO
+// The run's first offer is the largest pack; later ones are the smallest that is enough.
+std::size_t ChoosePack(const Currency& currency, int64_t need)
+{
+    const std::size_t largest = currency.packs.size() - 1;
+    std::size_t pack = std::exchange(currency.isFirst, false) ? largest : 0;
+    while (pack < largest && currency.packs[pack].count < need)
+        ++pack;
+    return pack;
+}
+
+void ShowTitle(const NodePtr& panel, const Currency& currency, std::size_t pack)
+{
+    constexpr const char* kSizeWords[]{"text_small.png", "text_middle.png", "text_big.png"};
+    const NodePtr title = panel->Get(currency.title);
+    title->SetVisible(true).Get<Sprite>("Size")->SetPicture(KitPath(kSizeWords[pack]));
+}
+
+// The pack is shown as two halves, the second of them free.
+void ShowHalves(const NodePtr& panel, const MoneyPack& pack)
+{
+    for (const char* name : {"cake1", "cake2"}) {
+        const NodePtr cell = panel->Get(name);
+        cell->Get("Picture")->Add(SparklingIcon(pack.sedIcon, 140));
+        cell->Get("Count")->Add(CountLabel(pack.count / 2, 0.8));
+    }
+}
+
+void ShowNotes(const NodePtr& panel, const Currency& currency, const MoneyPack& pack)
+{
+    const NodePtr feeLine = panel->Get("FeeLine");
+    feeLine->SetVisible(TakeShowInfo());
+    if (g_OperatorsType == 1) {
+        const std::string text = fmt::format("仅需{}元内含大量{}!", pack.moneyValue, currency.word);
+        feeLine->Add(CompLabel::CreateWithTable({.Context = {{.Txt = text}}, .Wrap = 420, .fontSize = 34}));
+        return;
+    }
+    const int half = pack.count / 2;
+    Util::ReplaceWithBMFont(kNoteFont, panel->Get("Greeting"), g_NoteMoneyTip_1);
+    Util::ReplaceWithBMFont(kNoteFont, feeLine, fmt::format(g_NoteMoneyTip_2, pack.moneyValue, half, currency.word, pack.count - half, currency.word), 0.9);
+}
+
+NodePtr InitUI(const Currency& currency, const PayReturnTable& then, int64_t need)
+{
+    auto panel = Layout::Load("ui/Buy_Food.json");
+    const std::size_t chosen = ChoosePack(currency, need);
+    const MoneyPack& pack = currency.packs[chosen];
+    ShowTitle(panel, currency, chosen);
+    ShowHalves(panel, pack);
+    ShowNotes(panel, currency, pack);
+    OnTap(panel, "btn_close", [then] { ClosePurchasePopup(then); });
+    DressBuyButton(OnTap(panel, "btn_buynow", [then, id = pack.buyId] { BuyGoods(id, then); }));
+    return panel;
+}
+
+void OpenTopUp(const Currency& currency, const PayReturnTable& then, int64_t need)
+{
+    if (g_MediaCode == "Zelpa")
+        return ShopUI_Open(currency.tab, then);
+    GameScene_SetPause(true);
+    LangBridge_Event("showshop", currency.event, "1");
+    GsMgr_CreateTipUI(InitUI(currency, then, need));
+}
+
+} // namespace
+
+void BuyUI::BuyFood(PayReturnTable then, int64_t need)
+{
+    OpenTopUp({ShopFoodConfig, g_isFirstFood, "蛋糕", "text_addcake", "补充面包界面", EShopTab::Cakes}, then, need);
+}
+
+void BuyUI::BuyDiamond(PayReturnTable then, int64_t need)
+{
+    OpenTopUp({ShopDiamondConfig, g_isFirstDiamond, "钻石", "text_adddiamond", "补充钻石界面", EShopTab::Diamonds}, then, need);
+}
+
+void DressBuyButton(const NodePtr& button)
+{
+    button->AddAt(KitSprite(g_IsGouMai ? g_BuyPath : g_GetPath), button->Center() + kButtonFace);
+    Btn_Light(button, KitPath("btn1_g1.png"), 0.5);
+}
+
+NodePtr SparklingIcon(std::string_view picture, double width)
+{
+    auto holder = Node::Create();
+    const auto icon = holder->Add(KitSprite(picture));
+    icon->SetScale(width / icon->GetSize().width);
+    const int spread = static_cast<int>(width * 0.7);
+    Anim_StarFlash2(holder, spread, spread, -spread / 2.0, -spread / 2.0, width / 100);
+    holder->SetCascade(true);
+    return holder;
+}
+
+NodePtr CountLabel(int64_t count, double scale)
+{
+    auto label = BitmapLabel::Create(kBigNumberFont, fmt::format("×{}", count));
+    label->SetScale(scale);
+    return label;
+}
+
+void ClosePurchasePopup(const PayReturnTable& then)
+{
+    GsMgr_CloseTipUI();
+    ResumeUncoveredBattle();
+    then.Run();
+}
 
 } // namespace hg

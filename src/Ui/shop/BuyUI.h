@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Ui/shop/ShopConfig.h"
+#include "engine/Node.h"
 #include "shop/PayReturn.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ inline constexpr char g_BuyPath[] = "text_buynow.png";
 inline constexpr char g_GetPath[] = "text_getnow.png";
 
 // Offer texts that other screens share, as formats for fmt.
+inline constexpr char g_NoteItemTip[] = "仅需少量信息费，即可获得大量超值道具！";
 inline constexpr char g_NoteGiftTip_1[] = "HI！快来看Gorbek带来的{}吧！";
 inline constexpr char g_NoteGiftTip_2[] = "仅信息费{}元！众多道具助你通关！";
 inline constexpr char g_NoteTryBearTip_1[] = "“{}”，资费{}，强力助你通关！";
@@ -32,5 +34,16 @@ void BuyDiamond(PayReturnTable then = {}, int64_t need = 1);
 
 // With freeFirst, a pop-up of free cakes comes before the pack's.
 void OpenGiftUI(const GiftPack& pack, PayReturnTable then = {}, bool freeFirst = false);
+
+// --- What the purchase screens share ---
+
+// Puts "buy now" or "get now", as the host wants it worded, on a green button, under a sheen.
+void DressBuyButton(const NodePtr& button);
+// A picture of the UI kit, fitted to that width and glinting, centred on the node's origin.
+NodePtr SparklingIcon(std::string_view picture, double width);
+// "×" and the count, in large golden figures.
+NodePtr CountLabel(int64_t count, double scale = 1);
+// Closes the pop-up, lets a battle beneath it go on, and runs the continuation.
+void ClosePurchasePopup(const PayReturnTable& then);
 
 } // namespace hg

@@ -1,7 +1,5 @@
 #include "Ui/shop/ShopConfig.h"
 
-#include <array>
-
 namespace hg {
 namespace {
 
@@ -30,6 +28,35 @@ std::vector<RewardEntry> BuffBundle()
 }
 
 } // namespace
+
+const MoneyPacks ShopFoodConfig{{
+    {1001, 4000, "icon_food.png", 4, "补充蛋糕(小)", 4, "shop_xbsmall.png"},
+    {1002, 9900, "icon_food.png", 9, "补充蛋糕(中)", 9.9, "shop_xbmid.png"},
+    {1003, 28500, "icon_food.png", 19, "补充蛋糕(大)", 28.5, "shop_xblarge.png"},
+}};
+
+const MoneyPacks ShopDiamondConfig{{
+    {1004, 400, "icon_diamond.png", 4, "补充钻石(小)", 4, "shop_diamondsmall.png"},
+    {1005, 990, "icon_diamond.png", 9, "补充钻石(中)", 9.9, "shop_diamondmid.png"},
+    {1006, 2850, "icon_diamond.png", 19, "补充钻石(大)", 28.5, "shop_diamondlarge.png"},
+}};
+
+const std::vector<ShopItem>& ShopItemConfig()
+{
+    using enum EShopItemType;
+    static const std::vector<ShopItem> items{
+        {{Honey, 1, "popup1_pfengmi.png"}, PackageType::Diamond, 100},
+        {{Relive, 1, "popup1_preborn.png"}, PackageType::Diamond, 200},
+        {{Tili, 1, "popup1_ptili.png"}, PackageType::Food, 100},
+        {{NoDelRestar, 30, "popup1_pchongwan.png"}, PackageType::Diamond, 2000},
+        {{NoDelTili, 30, "popup1_ptili.png"}, PackageType::Diamond, 2000},
+        {{BuffItem1, 1, "chocolate_power.png"}, PackageType::Food, 400},
+        {{BuffItem2, 1, "chocolate_foresight.png"}, PackageType::Food, 400},
+        {{BuffItem3, 1, "chocolate_rich.png"}, PackageType::Food, 400},
+        {{BuffItem4, 1, "chocolate_speed.png"}, PackageType::Food, 400},
+    };
+    return items;
+}
 
 std::vector<GiftPack>& ShopGiftConfig()
 {

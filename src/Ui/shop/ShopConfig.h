@@ -1,8 +1,9 @@
-// The shop's tables, and the grant of a reward entry or a whole pack.
+// The shop's tables.
 #pragma once
 
 #include "Enum.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,17 @@ enum class EShopItemType {
     RMB = 15,
 };
 
+constexpr bool IsLevelBuff(EShopItemType type)
+{
+    return type >= EShopItemType::BuffItem1 && type <= EShopItemType::BuffItem4;
+}
+
+// An entry of such a kind counts days.
+constexpr bool IsUnlimitedPeriod(EShopItemType type)
+{
+    return type == EShopItemType::NoDelTili || type == EShopItemType::NoDelRestar;
+}
+
 struct RewardEntry {
     EShopItemType itemType = EShopItemType::Food;
     int64_t itemCount = 0;
@@ -46,6 +58,30 @@ struct GiftPack {
     EGiftType giftType = EGiftType::None; // set for a pack sold only once
     std::vector<RewardEntry> gift;
 };
+
+struct ShopItem {
+    RewardEntry entry;
+    PackageType moneyType = PackageType::Food;
+    int moneyValue = 0;
+};
+
+// Cakes or diamonds for real money. Prices are in yuan.
+struct MoneyPack {
+    int buyId = 0;
+    int count = 0;
+    const char* icon = "";
+    int moneyValue = 0;
+    const char* name = "";
+    double oldMoneyValue = 0;
+    const char* sedIcon = "";
+};
+
+// Small, middle and large.
+using MoneyPacks = std::array<MoneyPack, 3>;
+extern const MoneyPacks ShopFoodConfig;
+extern const MoneyPacks ShopDiamondConfig;
+
+const std::vector<ShopItem>& ShopItemConfig();
 
 // The shop's packs. Some channels change a price or add a pack.
 std::vector<GiftPack>& ShopGiftConfig();
