@@ -66,7 +66,7 @@ void HandleRewards(const std::string& text)
     for (const ActiveReward& reward : kRewards)
         if (const int64_t total = GrantAll(reward, kinds, amounts); total > 0)
             row.push_back({reward.picture, total, reward.pictureScale, reward.numberScale});
-    Util_AddItemAction({.scale = 1.2, .text = "领取成功", .row = row, .rowY = 20});
+    Util_AddItemAction({.scale = 1.2, .text = "领取成功", .row = row, .rowY = 40});
 }
 
 void ActiveCallList()

@@ -96,6 +96,19 @@ NodePtr LevelUpRows(const std::vector<LevelUpRow>& rows)
     return CompLabel::CreateComplexLabel(items);
 }
 
+void AddRow(Node& popup, const RewardDesc& reward)
+{
+    constexpr double kPitch = 110;
+    const auto row = popup.AddAt(Node::Create(), {0, reward.rowY}, kRowsZ);
+    double x = -kPitch * static_cast<double>(reward.row.size() - 1) / 2;
+    for (const RewardRowItem& item : reward.row) {
+        row->AddAt(KitSprite(item.picture), {x, 20})->SetScale(item.pictureScale);
+        row->AddAt(BitmapLabel::Create(kBigNumberFont, fmt::format("×{}", item.count)), {x, -36})->SetScale(item.numberScale);
+        x += kPitch;
+    }
+    row->SetScale(0).Run(Sequence(ScaleTo(2 * kBeat, {1.2, 1}), ScaleTo(kBeat, 1.0)));
+}
+
 } // namespace
 
 void Util_AddItemAction(const RewardDesc& reward)
@@ -109,11 +122,13 @@ void Util_AddItemAction(const RewardDesc& reward)
     AddBackdrop(*popup);
     AddItem(*popup, reward);
     if (reward.rows.empty()) {
-        AddCaption(*popup, CaptionText(reward.text), -100);
+        AddCaption(*popup, CaptionText(reward.text), reward.row.empty() ? -100 : -70);
     } else {
         AddCaption(*popup, KitSprite("text_lvupsuccess.png"), -60);
         popup->AddAt(LevelUpRows(reward.rows), {0, -130}, kRowsZ);
     }
+    if (!reward.row.empty())
+        AddRow(*popup, reward);
     Anim_StarFlash2(popup, 100, 100, -50, -50);
     SetSceneChild(ESceneTag::AddItem, popup);
     GameScene_SetPause(true);

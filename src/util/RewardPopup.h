@@ -12,6 +12,14 @@ struct LevelUpRow {
     std::string after;
 };
 
+// A picture of the kit with its count, in a line of several things received at once.
+struct RewardRowItem {
+    std::string picture;
+    std::int64_t count = 0;
+    double pictureScale = 1;
+    double numberScale = 0.6;
+};
+
 // The item is the node, else the icon, else the animation.
 struct RewardDesc {
     std::string icon;
@@ -21,6 +29,8 @@ struct RewardDesc {
     std::string animFile;
     std::string animName;
     std::vector<LevelUpRow> rows; // shown under a level-up banner, in place of the text
+    std::vector<RewardRowItem> row;
+    double rowY = -225;
     Vec2 position;                // the item's, from the centre of the screen
 };
 
