@@ -1,6 +1,7 @@
 #include "SoundConfig.h"
 
 #include "Record.h"
+#include "core/Tower.h"
 #include "util/Sound.h"
 
 #include <map>
@@ -26,7 +27,7 @@ std::span<const char* const> SoundTable::operator[](std::string_view key) const
 void PlayBearSound(const std::string& towerType)
 {
     Util_StopVoice();
-    Util_PlaySoundEffect(towerType.substr(0, 0), true); // TODO tower config
+    Util_PlaySoundEffect(Tower::GetTowerConfig().GetChildByName(towerType).GetString("Sound"), true);
 }
 
 void PlayBearSound()

@@ -9,10 +9,10 @@
 #include "Ui/festival/FestivalUI.h"
 #include "Ui/front/LoginUI.h"
 #include "Ui/front/Progression.h"
-// TODO #include "battle/BattleListener.h"
-// TODO #include "battle/GameInterface.h"
+#include "battle/BattleListener.h"
+#include "battle/GameInterface.h"
 #include "core/FileService.h"
-// TODO #include "core/NativeUtil.h"
+#include "core/NativeUtil.h"
 #include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
@@ -42,9 +42,7 @@ struct Module {
 
 // In the order in which they load.
 constexpr Module kCoreModules[]{
-    {"Util"},        {"LoginUI"}, // TODO ChooseLevelUI_Init
-    {"GameObject"},  {"GameScene"},   {"Tower"},    {"MonsterCreater"}, {"Bullet"},   {"Fruit"},
-    {"Achievement"}, {"CloudCreate"}, {"OnlineUI"}, {"LandCreate"},     {"Tutorial"}, {"FestivalUI"},
+    {"Util"}, {"LoginUI", ChooseLevelUI_Init}, {"GameObject"}, {"GameScene"}, {"Tower"}, {"MonsterCreater"}, {"Bullet"}, {"Fruit"}, {"Achievement"}, {"CloudCreate"}, {"OnlineUI"}, {"LandCreate"}, {"Tutorial"}, {"FestivalUI"},
 };
 
 // Until the title screen has loaded the record, saving it would put defaults over the player's progress.
@@ -59,14 +57,14 @@ void ApplySettings(const Settings& settings)
     g_ComplainEmail = settings.complainEmail;
     g_Channelid = settings.channelId;
     g_ActivityHost = settings.activityHost;
-    // TODO SetDebug(settings.debug);
+    SetDebug(settings.debug);
     if (settings.seed)
         Random::Pin(*settings.seed);
 }
 
 void PerLoadRes()
 {
-    // TODO Armature::Preload("anim/lengguangyanhuo1/lengguangyanhuo1.anim.json");
+    Armature::Preload("anim/lengguangyanhuo1/lengguangyanhuo1.anim.json");
 }
 
 void LoadModules()
@@ -74,8 +72,8 @@ void LoadModules()
     for (const Module& entry : kCoreModules)
         Load(entry.name, entry.initialise);
     ConnectRecord();
-    // TODO ConnectBattleCore();
-    // TODO Widget::ObserveTaps(GameInterface_WidgetGlobalTouchEndedEvent);
+    ConnectBattleCore();
+    Widget::ObserveTaps(GameInterface_WidgetGlobalTouchEndedEvent);
     PerLoadRes();
 }
 
@@ -100,7 +98,7 @@ void ShowTitleScreen()
     if (!title)
         throw std::runtime_error("the title screen could not be built");
     s_IsRecordLoaded = true;
-    Director::Get().RunScene(title); // TODO GsMgr_CreateFullscreenUI(title);
+    GsMgr_CreateFullscreenUI(title);
 }
 
 void GrantFirstGifts()

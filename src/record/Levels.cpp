@@ -1,6 +1,7 @@
 // The record's level results, and the progress through the campaign that follows from them.
 #include "Campaign.h"
 #include "Record.h"
+#include "core/Tower.h"
 #include "util/DebugLog.h"
 #include "record/RecordListener.h"
 
@@ -249,7 +250,7 @@ void Record::ResetChapters()
 
 bool Record::IsExChange(const std::string& towerType) const
 {
-    return m_Data["m_ShiPing"]["m_ExchangeShiPing"][towerType].AsInt() == 1; // TODO tower config
+    return Tower::GetTowerConfig().Has(towerType) && m_Data["m_ShiPing"]["m_ExchangeShiPing"][towerType].AsInt() == 1;
 }
 
 } // namespace hg

@@ -1,6 +1,7 @@
 #include "startup/EntryPoints.h"
 
 #include "LangBridge.h"
+#include "battle/HostReports.h"
 #include "shop/Pay.h"
 
 namespace hg {
@@ -15,6 +16,11 @@ constexpr EntryPoint kEntryPoints[]{
     {"PayCallBack", PayCallBack},
     {"ActiveCallBack", ActiveCallBack},
     {"LangBridge_CallBack", LangBridge_CallBack},
+    {"GameScene_GetHeroLvl", GameScene_GetHeroLvl},
+    {"GameScene_GetEquipLvl", GameScene_GetEquipLvl},
+    {"GameScene_GetPassCount", [](const std::string&) { GameScene_GetPassCount(); }},
+    {"GameScene_GetTotalStar", [](const std::string&) { GameScene_GetTotalStar(); }},
+    {"GameScene_GetChapterType", GameScene_GetChapterType},
 };
 
 } // namespace
