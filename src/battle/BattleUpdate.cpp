@@ -101,7 +101,7 @@ void GameScene_OnResult()
         ResultUI::Create(won, scene.GetChapterId(), scene.GetLevel(), scene.GetDupType());
     };
     if (homeFell)
-        Util_StopVoice();
+        Util_StopAllEffects();
     if (won || homeFell)
         scene.Run(After(kResultDelay, showResult));
     else

@@ -126,9 +126,9 @@ void CreateGameObject(GameScene& scene, const ObjectRecord& record)
     object->RegisterUpdate();
 
     if (auto* building = object->GetBuilding()) {
-        building->SetCreateBuildIndex(std::get<BuildingRecord>(record.Part).buildIndex);
+        const int link = std::get<BuildingRecord>(record.Part).buildIndex;
         Building_SetPhyProp(*building, EPhy::Block);
-        Building_MoreBuildEffect(*building);
+        Building_MoreBuildEffect(*building, link > 0 ? std::optional(link) : std::nullopt);
     } else if (auto* fruit = object->GetFruit(); fruit && fruit->IsFlyFruit()) {
         fruit->SetFlyFruitMoveSpeed(std::get<FruitRecord>(record.Part).SpeedVec);
         Fruit_AddWings(*fruit);

@@ -41,7 +41,6 @@ struct FruitRecord {
     Vec2 SpeedVec;
 };
 
-// A plain object or a spawner.
 struct PropRecord {
     std::string m_FileName;
     std::string m_AnimName;

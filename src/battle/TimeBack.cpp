@@ -43,7 +43,7 @@ std::vector<GameObject*> RewoundObjects(const GameScene& scene)
 {
     using enum EGameObjectType;
     std::vector<GameObject*> objects;
-    for (const auto kind : {Tower, Bullet, Building, Monster, Fruit, Object, MonsterCreater})
+    for (const auto kind : {Tower, Bullet, Building, Monster, Fruit, Object})
         std::ranges::copy(scene.GetObjectTable(kind), std::back_inserter(objects));
     return objects;
 }

@@ -44,6 +44,7 @@ public:
     virtual int PlayEffect(const std::string& path) = 0;
     // Does nothing for an effect that has ended.
     virtual void StopEffect(int id) = 0;
+    virtual void StopAllEffects() {}
 };
 
 // The measures of the one system font, as multiples of the font size.

@@ -71,6 +71,8 @@ public:
         return id;
     }
 
+    void StopAllEffects() override { Mix_HaltChannel(-1); }
+
     void StopEffect(int id) override
     {
         for (int voice = 0; voice < kVoices; ++voice)

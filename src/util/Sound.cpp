@@ -93,6 +93,12 @@ void Util_StopVoice()
     StopEffect(g_StopChannelId);
 }
 
+void Util_StopAllEffects()
+{
+    if (auto* audio = GetServices().audio)
+        audio->StopAllEffects();
+}
+
 void SetEnableMusic(bool on)
 {
     Record& record = Record::GetInstance();

@@ -23,6 +23,7 @@ void Util_PlaySoundEffect(const std::string& name, bool stoppable = false);
 void Util_PlayRandomSound(std::span<const char* const> names, bool stoppable = false);
 void Util_PlayChannelSoundEffect(const std::string& name, ESound channel);
 void Util_StopVoice();
+void Util_StopAllEffects();
 
 // The switches are saved. Turning the music on starts the menu music.
 void SetEnableMusic(bool on);

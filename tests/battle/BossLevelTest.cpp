@@ -1,0 +1,136 @@
+#include "FlowTest.h"
+#include "battle/Fort.h"
+#include "battle/Monster.h"
+
+#include <algorithm>
+
+namespace hg {
+namespace {
+
+class BossLevel : public FlowTest {
+protected:
+    // The boss uses a skill only when the test tells it to.
+    static constexpr char kQuietBoss[] = R"({"EachSkillTime": 0, "Tutorial": []})";
+
+    static Monster* Boss()
+    {
+        const auto monsters = Scene().GetMonsters();
+        const auto boss = std::ranges::find(monsters, kBossType, &Monster::GetTypeName);
+        return boss != monsters.end() && (*boss)->GetModel()->IsVisible() ? *boss : nullptr;
+    }
+
+    static auto Shielded()
+    {
+        return std::ranges::count_if(Scene().GetMonsters(),
+                                     [](auto* monster) { return monster->HasBuff(EBuffType::CantBeAttack); });
+    }
+
+    static auto Nets() { return std::ranges::count(Scene().GetBuildings(), "Net2", &Building::GetTypeName); }
+    static auto Disabled() { return std::ranges::count(Scene().GetTowers(), false, &Tower::IsEnable); }
+
+    // With the hero, five towers stand in reach: enough for two of the three nets.
+    void ThrowTwoNets()
+    {
+        Play(kBossLevel, kQuietBoss);
+        for (const int column : {0, 1, 2, 3})
+            Build(column, 1);
+        ASSERT_TRUE(WaitUntil(Boss));
+        while (g_bossNetTag.empty())
+            Boss_UseSkill(*Boss());
+        ASSERT_EQ(g_bossNetTag.size(), 2u);
+    }
+
+    void Replay()
+    {
+        Own(ESaveNumType::RestartNumber, 1);
+        Tap("Button_Prewave");
+        WaitForPopup();
+        Tap("Button_QueDing");
+    }
+};
+
+TEST_F(BossLevel, TheEntranceHoldsThePauseUntilTheCrateHasLanded)
+{
+    Enter(kBossLevel);
+    ASSERT_TRUE(WaitUntil(Boss_IsEntering));
+    for (const char* button : {"Button_Pause", "Button_More", "Button_Prewave"})
+        Tap(button);
+    Press(Key::Back);
+    EXPECT_TRUE(Scene().IsPause());
+    EXPECT_FALSE(GsMgr_GetTipUI());
+    WaitForPlay();
+    ASSERT_TRUE(g_bossTypePXTag);
+    EXPECT_NEAR(Distance(g_bossTypePXTag->Position(), Scene().GetBorn()->GetPosition()), 0, 0.01);
+
+    Enter(kBossLevel, R"({"Monsters": [[{"Type": "BossQuillard"}]]})");
+    WaitUntil([] { return g_GameStarted; });
+    EXPECT_FALSE(Scene().IsPause()) << "a boss who comes first needs no entrance";
+}
+
+TEST_F(BossLevel, TheFirstSkillShieldsAndATapBreaksThem)
+{
+    Play(kBossLevel);
+    ASSERT_TRUE(WaitUntil(Shielded));
+    EXPECT_NEAR(Scene().GetRunningTime(), 8 + 3.5, 0.2);
+    EXPECT_EQ(Shielded(), 2);
+    EXPECT_TRUE(Saved().IsFirstSkill());
+    Tap(OnScreen(Boss()->GetPosition() + Vec2{0, 90}));
+    EXPECT_FALSE(Boss()->HasBuff(EBuffType::CantBeAttack) || Boss()->GetModel()->Child(kShieldHintTag));
+    EXPECT_FALSE(Scene().GetSelectTargetId());
+}
+
+TEST_F(BossLevel, ShieldsOnTheirWayDieWithTheBoss)
+{
+    Play(kBossLevel, kQuietBoss);
+    ASSERT_TRUE(WaitUntil(Boss));
+    Boss_UseSkill(*Boss());
+    Wait(3.2);
+    const auto& bearer = Scene().GetMonsters().front()->GetModel();
+    ASSERT_TRUE(bearer->Child(kGrowingShieldTag));
+    Boss()->Damage(Boss()->GetHP());
+    Wait(1);
+    EXPECT_FALSE(bearer->Child(kGrowingShieldTag));
+    EXPECT_EQ(Shielded(), 0);
+}
+
+TEST_F(BossLevel, NetsDisableTowersUntilAReplay)
+{
+    ThrowTwoNets();
+    Wait(4.1);
+    EXPECT_EQ(Nets(), 2);
+    EXPECT_EQ(Disabled(), 2);
+    Boss_AddTime(5);
+    Replay();
+    EXPECT_EQ(Nets() + Disabled(), 0);
+    EXPECT_EQ(Boss_GetGameTime(), 60);
+    EXPECT_TRUE(Boss_IsEntering());
+}
+
+TEST_F(BossLevel, NoNetLandsAfterAReplay)
+{
+    ThrowTwoNets();
+    Replay();
+    Wait(5);
+    EXPECT_EQ(Nets() + Disabled(), 0);
+    EXPECT_EQ(TowerAt(3, 4)->GetExtraArg(kNetMarkSlot), 0);
+}
+
+TEST_F(BossLevel, IsLostWhenItsTimeIsUpAndWonOnAClearField)
+{
+    Play(kBossLevel, R"({"EachSkillTime": 0, "GameTime": 15})");
+    Boss_AddTime(5);
+    Wait(10.1);
+    EXPECT_EQ(TextOf("Hp"), "10");
+    ASSERT_TRUE(WaitUntil([] { return !g_GameStarted; }));
+    EXPECT_EQ(Scene().GetResult(), EResult::Lose);
+    EXPECT_NEAR(Scene().GetRunningTime(), 20, 0.1);
+
+    Play(kBossLevel, kQuietBoss);
+    ASSERT_TRUE(WaitUntil(Boss));
+    KillMonsters();
+    Tick();
+    EXPECT_EQ(Scene().GetResult(), EResult::Win);
+}
+
+} // namespace
+} // namespace hg
