@@ -96,7 +96,7 @@ bool TouchShields(GameScene& scene, Vec2 point)
 
 bool TouchMonster(GameScene& scene, Vec2 point)
 {
-    auto* monster = GameScene_GetMonsterByPos(CentreOf(TileAt(point)));
+    auto* monster = GameScene_GetMonsterByPos(kMapGrid.CenterOf(kMapGrid.TileAt(point)));
     if (!monster)
         return false;
     scene.SetSelectTargetId(monster->GetObjectId());
@@ -128,20 +128,20 @@ void TouchBlockedTile(GameScene& scene, TilePos tile)
 {
     const auto* building = GameScene_GetBuildingByTilePos(tile);
     if (building && building->HasBuff(EBuffType::CantBeAttack)) {
-        GameInterface::BlockedTips(scene, CentreOf(tile));
+        GameInterface::BlockedTips(scene, kMapGrid.CenterOf(tile));
         return;
     }
     // A bare tile leaves the focus target as it is, so its marker stays too.
     if (building)
         Model_DisSelected();
     Util_PlaySoundEffect(kTargetSound);
-    GameInterface::SelectBuilding(scene, CentreOf(tile), tile);
+    GameInterface::SelectBuilding(scene, kMapGrid.CenterOf(tile), tile);
 }
 
 void TouchTile(GameScene& scene, const Touch& touch, Vec2 point)
 {
-    const TilePos tile = TileAt(point);
-    TakeUpHero(CentreOf(tile));
+    const TilePos tile = kMapGrid.TileAt(point);
+    TakeUpHero(kMapGrid.CenterOf(tile));
     g_TouchBeginTime = Clock::Now();
     const EPhy kind = scene.GetPhyProp(tile);
     if (kind == EPhy::Block)
@@ -149,12 +149,12 @@ void TouchTile(GameScene& scene, const Touch& touch, Vec2 point)
     else if (kind == EPhy::Tower || kind == EPhy::Empty)
         Track(touch, point);
     else
-        GameInterface::BlockedTips(scene, CentreOf(tile));
+        GameInterface::BlockedTips(scene, kMapGrid.CenterOf(tile));
 }
 
 void Tap(GameScene& scene, TilePos tile)
 {
-    const Vec2 centre = CentreOf(tile);
+    const Vec2 centre = kMapGrid.CenterOf(tile);
     const EPhy kind = scene.GetPhyProp(tile);
     if (kind == EPhy::Empty && g_MovingTower)
         GameInterface::MoveTower(scene, centre);
@@ -170,13 +170,13 @@ void FinishGesture(GameScene& scene, Vec2 begin, Vec2 end)
 {
     const Vec2 way = end - begin;
     const bool slid = g_TouchInMoving && (std::abs(way.x) > kSlideThreshold || std::abs(way.y) > kSlideThreshold);
-    const TilePos tile = TileAt(end);
+    const TilePos tile = kMapGrid.TileAt(end);
     if (!slid)
         Tap(scene, tile);
     else if (GameScene_IsSlideUp(end) == ESlideAct::IsUp)
-        GameInterface::OperateTowerByGesture(scene, CentreOf(TileAt(begin)));
+        GameInterface::OperateTowerByGesture(scene, kMapGrid.CenterOf(kMapGrid.TileAt(begin)));
     else if (g_MovingTower && scene.GetPhyProp(tile) == EPhy::Empty)
-        GameInterface::MoveTower(scene, CentreOf(tile));
+        GameInterface::MoveTower(scene, kMapGrid.CenterOf(tile));
 }
 
 // Gives the bursting shield the size and the place of the one that the buff shows.

@@ -1,10 +1,12 @@
 // The boss's nets and shields. Every delayed step finds its objects again by id, and skips those that are gone.
 #include "Record.h"
 #include "SoundConfig.h"
+#include "battle/ActorTools.h"
 #include "battle/BossLevel.h"
+#include "battle/BuildHints.h"
+#include "battle/Building.h"
 #include "battle/Fort.h"
 #include "battle/HitTests.h"
-#include "battle/Model.h"
 #include "battle/Monster.h"
 #include "battle/Pause.h"
 #include "battle/Tower.h"
@@ -73,6 +75,8 @@ void LandNet(ObjectId targetId, Vec2 point)
     net->GetModel()->SetScale(1);
     GsMgr::GetGameScene()->AddObject(net);
     Fort_LandNet(*net, point);
+    Building_SetAddHp(*net);
+    GameScene_ShowBg();
 }
 
 Action NetArc(double seconds, Vec2 way)
@@ -89,7 +93,8 @@ void ThrowNet(GameScene& scene, const Monster& boss, Tower& target)
     const Vec2 point = target.GetPosition();
     target.SetExtraArg(kNetMarkSlot, kNetMark);
     const auto aim = map->AddAt(Effect::Create("AimTip"), point, kAimTipZ);
-    const auto net = map->AddAt(Model::Create("res/anim/net/net.anim.json", "net"), boss.GetPosition() + kBossHand, kNetZ);
+    const auto net =
+        map->AddAt(Model::Create("res/anim/net/net.anim.json", "net"), boss.GetPosition() + kBossHand, kNetZ);
     Remember(g_BossAimTipEffectTag, aim);
     Remember(g_bossNetTag, net);
 
@@ -166,21 +171,10 @@ void GrowShields(const std::vector<ObjectId>& ids)
     }
 }
 
-void DropAsTarget(GameScene& scene, ObjectId id)
-{
-    if (scene.GetSelectTargetId() == id) {
-        scene.SetSelectTargetId({});
-        Model_DisSelected();
-    }
-    for (auto* tower : scene.GetTowers())
-        if (tower->GetAttackTargetId() == id)
-            tower->SetAttackTargetId({});
-}
-
 void Shield(GameScene& scene, Monster& monster)
 {
     monster.AddBuffScript({.m_Type = EBuffType::CantBeAttack, .m_Life = kShieldLife, .m_EffectName = kShield});
-    DropAsTarget(scene, monster.GetObjectId());
+    DropAsTarget(monster);
     const auto& model = monster.GetModel();
     const auto tag = model->GetEffectTagByName(kShield);
     if (const auto shown = tag ? model->Child(*tag) : nullptr; shown && !IsTheBoss(monster)) {
@@ -230,9 +224,10 @@ void CastShields(GameScene& scene, Monster& boss)
         if (const auto* caster = ObjMgr::GetInstance().Get<Monster>(id))
             LaunchShields(*caster, chosen);
     };
-    boss.GetModel()->Run(Sequence(After(SpeedUpTime(kWindUp), launch),
-                                  After(chosen.empty() ? 0 : SpeedUpTime(kShieldFlight), [=] { GrowShields(everyone); }),
-                                  After(SpeedUpTime(kShieldGrowth), [=] { ApplyShields(everyone); })));
+    boss.GetModel()->Run(
+        Sequence(After(SpeedUpTime(kWindUp), launch),
+                 After(chosen.empty() ? 0 : SpeedUpTime(kShieldFlight), [=] { GrowShields(everyone); }),
+                 After(SpeedUpTime(kShieldGrowth), [=] { ApplyShields(everyone); })));
 }
 
 // The level that teaches shields begins with one, once in a save.

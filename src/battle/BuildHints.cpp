@@ -22,7 +22,7 @@ constexpr const char* kSparkle = "tutorial_jqgj";
 
 int TileKey(Vec2 point)
 {
-    const TilePos tile = TileAt(point);
+    const TilePos tile = kMapGrid.TileAt(point);
     return tile.x + tile.y * kMapColumns;
 }
 
@@ -32,7 +32,7 @@ std::vector<TileMark> EmptyTiles(const GameScene& scene, EGameLayerTag firstTag)
     std::vector<TileMark> marks;
     for (const TilePos tile : AllTiles())
         if (scene.GetPhyProp(tile) == EPhy::Empty)
-            marks.push_back({CentreOf(tile), static_cast<int>(firstTag) + static_cast<int>(marks.size())});
+            marks.push_back({kMapGrid.CenterOf(tile), static_cast<int>(firstTag) + static_cast<int>(marks.size())});
     return marks;
 }
 
@@ -145,7 +145,7 @@ void GameScene_UpdateEffect()
 HeroRange GameScene_GetAnimTowerRangPos(const Tower& hero)
 {
     const auto& scene = *GsMgr::GetGameScene();
-    HeroRange range{.heroTile = TileAt(hero.GetPosition())};
+    HeroRange range{.heroTile = kMapGrid.TileAt(hero.GetPosition())};
     for (const auto& offset : hero.GetConfig().GetChildren("AnimalBuffRange")) {
         const TilePos tile = range.heroTile + TilePos{offset.GetInt("x"), offset.GetInt("y")};
         if (const EPhy kind = scene.GetPhyProp(tile); kind != EPhy::Way && kind < EPhy::Star)
@@ -162,7 +162,7 @@ void GameScene_ShowAnimTowerRangeTips(Tower& hero, bool highlight)
     const auto effect = Tower_GetAnimBuffEftName();
     const auto range = GameScene_GetAnimTowerRangPos(hero);
     for (const TilePos tile : range.tiles) {
-        const Vec2 centre = CentreOf(tile);
+        const Vec2 centre = kMapGrid.CenterOf(tile);
         if (tile == range.heroTile || tips->Child(TileKey(centre)))
             continue;
         const auto tip = tips->AddAt(Effect::Create(effect.empty() ? kSparkle : effect), centre, 1, TileKey(centre));

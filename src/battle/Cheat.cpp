@@ -1,4 +1,5 @@
 #include "battle/Cheat.h"
+#include "battle/ActorTools.h"
 
 #include "GameSceneMgr.h"
 #include "Modules.h"
@@ -32,11 +33,6 @@ struct Entry {
     const char* caption;
     std::function<void()> onTap;
 };
-
-GameScene& Battle()
-{
-    return *GsMgr::GetGameScene();
-}
 
 void Toggle(int tag, NodePtr (*create)())
 {
@@ -220,7 +216,8 @@ void CheatOnKey(Key key)
 
 void AddCheatButton(GameScene& scene)
 {
-    const auto button = CheatButton("ui/UiKit/btn1_g1.png", {"Cheat_Open", "我要作弊", [] { Toggle(kPanelTag, CodePanel); }});
+    const auto button =
+        CheatButton("ui/UiKit/btn1_g1.png", {"Cheat_Open", "我要作弊", [] { Toggle(kPanelTag, CodePanel); }});
     scene.AddAt(button, {320, 900}, kButtonTag, kButtonTag)->SetVisible(false);
 }
 

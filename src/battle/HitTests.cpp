@@ -55,7 +55,8 @@ Tower* GameScene_GetTowerByPos(Vec2 point)
 Building* GameScene_GetBuildingByTilePos(TilePos tile)
 {
     return First<Building>(EGameObjectType::Building, [&](const Building& building) {
-        return std::ranges::any_of(CoveredTileCentres(building), [&](Vec2 centre) { return TileAt(centre) == tile; });
+        return std::ranges::any_of(CoveredTileCentres(building),
+                                   [&](Vec2 centre) { return kMapGrid.TileAt(centre) == tile; });
     });
 }
 

@@ -11,6 +11,7 @@ namespace hg {
 
 class Monster;
 
+inline constexpr char kBossType[] = "BossQuillard";
 inline constexpr char kFlyBossType[] = "FlyQuillard";
 
 // From a wave's start until one of its monsters has released the wave's flying fruit.

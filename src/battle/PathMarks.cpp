@@ -22,7 +22,7 @@ std::vector<Vec2> MarkPoints(const WayPath& path)
     if (path.GetTileCount() <= 2)
         return points;
     for (int index = 1; index < path.GetTileCount(); ++index) {
-        const Vec2 centre = CentreOf(path.GetTile(index));
+        const Vec2 centre = kMapGrid.CenterOf(path.GetTile(index));
         if (!points.empty())
             points.push_back(Lerp(points.back(), centre, 0.5));
         points.push_back(centre);

@@ -52,7 +52,7 @@ Vec2 WhirlTarget(const GameScene& scene, const Tower& hero)
     if (const auto* monster = hero.FindMonsterNearHome())
         return monster->GetPosition();
     const auto& path = scene.GetWayPath(0);
-    return path.GetTileCount() > kFallbackTile ? CentreOf(path.GetTile(kFallbackTile))
+    return path.GetTileCount() > kFallbackTile ? kMapGrid.CenterOf(path.GetTile(kFallbackTile))
                                                : scene.GetBorn()->GetFixPosition();
 }
 

@@ -138,7 +138,7 @@ void RestoreObjects(GameScene& scene, const WaveSnapshot& snapshot)
         }
     }
     for (const TilePos tile : AllTiles())
-        scene.SetPhyProp(snapshot.m_Tiles[tile], CentreOf(tile));
+        scene.SetPhyProp(snapshot.m_Tiles[tile], kMapGrid.CenterOf(tile));
 }
 
 void RestoreCounts(const WaveSnapshot& snapshot)
@@ -243,7 +243,8 @@ bool TimeBack::Restart()
 
 void TimeBack::RemoveGift(ObjectId id)
 {
-    if (m_GameScene && std::erase_if(m_GameScene->m_Objects, [id](const auto& record) { return record.ObjectId == id; }))
+    if (m_GameScene &&
+        std::erase_if(m_GameScene->m_Objects, [id](const auto& record) { return record.ObjectId == id; }))
         Log::Info("TimeBack:RemoveGift");
 }
 

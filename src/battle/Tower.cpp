@@ -6,6 +6,7 @@
 #include "Ui/front/Progression.h"
 #include "battle/ActorTools.h"
 #include "battle/BattleState.h"
+#include "battle/BuildHints.h"
 #include "battle/MoneyBox.h"
 #include "battle/Stat.h"
 #include "core/Bullet.h"
@@ -116,6 +117,7 @@ void Tower_OnAttack(Tower& tower)
 void Tower_BombSound()
 {
     PlayBearSound(std::string(kBombType));
+    GameScene_ShowBg();
 }
 
 } // namespace hg

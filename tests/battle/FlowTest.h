@@ -68,7 +68,10 @@ protected:
     }
 
     // A tile's centre on the map and on the screen; rows count from the top, as the level is written.
-    static Vec2 Point(int column, int row) { return {(column + 0.5) * kTileSize, kMapHeight - (row + 0.5) * kTileSize}; }
+    static Vec2 Point(int column, int row)
+    {
+        return {(column + 0.5) * kTileSize, kMapHeight - (row + 0.5) * kTileSize};
+    }
     static Vec2 At(int column, int row) { return OnScreen(Point(column, row)); }
     static Vec2 OnScreen(Vec2 point) { return Scene().GetTmxLayer()->ToScreen(point); }
     static Tower* TowerAt(int column, int row) { return GameScene_GetTowerByPos(Point(column, row)); }
@@ -82,7 +85,7 @@ protected:
         Wait(0.2);
     }
 
-    void Build(int column, int row, const std::string& type = "HuoChai") { Choose(column, row, "Build_" + type); }
+    void Build(int column, int row, const std::string& type = "HuoChai") { Choose(column, row, "MapMenu/" + type); }
 
     static void KillMonsters()
     {

@@ -1,8 +1,8 @@
 // The rewind, and the two offers of a failing battle.
+#include "battle/TimeBack.h"
 #include "FlowTest.h"
 #include "Ui/front/Progression.h"
 #include "battle/Actors.h"
-#include "battle/TimeBack.h"
 #include "engine/Services.h"
 #include "util/Dates.h"
 
@@ -80,7 +80,7 @@ TEST_F(Rewind, UndoesEveryKindOfAction)
     Build(0, 9, "Bomb");
     Tap(At(7, 0));
     Scene().FindObject(Scene().GetSelectTargetId())->Damage(10);
-    GameScene_GetBuildingByTilePos(TileAt(Point(0, 1)))->Damage(1e9);
+    GameScene_GetBuildingByTilePos(kMapGrid.TileAt(Point(0, 1)))->Damage(1e9);
     ASSERT_TRUE(WaitUntil([] { return Scene().GetLife() < 5; }));
     Tap("Button_Skill");
     Wait(3);

@@ -7,6 +7,7 @@
 #include "Ui/battle/MoneyCounter.h"
 #include "Ui/battle/QuestUI.h"
 #include "Ui/front/ChooseLevelUI.h"
+#include "battle/ActorTools.h"
 #include "battle/BossLevel.h"
 #include "battle/Pause.h"
 #include "battle/Quest.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr double kWaveScale = 0.8;
 constexpr Vec2 kQuestStripPlace{-25, 50};
 constexpr std::size_t kShortestPhoneNumber = 6;
-
-GameScene& Battle()
-{
-    return *GsMgr::GetGameScene();
-}
 
 // What would pause or resume the battle has to wait while something else holds the pause.
 void OnTapUnlessHeld(const NodePtr& hud, std::string_view name, void (*handler)())
@@ -152,7 +148,8 @@ void LevelSceneUI::SetPause()
 void LevelSceneUI::ShowSpeed()
 {
     if (const auto hud = Get())
-        hud->Get<Button>("Button_Up")->SetPictures(KitPath(Battle().IsSpeedUp() ? "hud_speed_on.png" : "hud_speed.png"));
+        hud->Get<Button>("Button_Up")
+            ->SetPictures(KitPath(Battle().IsSpeedUp() ? "hud_speed_on.png" : "hud_speed.png"));
 }
 
 } // namespace hg
