@@ -17,13 +17,13 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kPatienceSeconds = 60;
+constexpr int kPatienceSeconds = 30;
 
 // A program in the background, which is asked to end when this goes. `Line` reads its output.
 class Background {
 public:
     explicit Background(const std::string& command)
-        : m_Pipe(popen(fmt::format("echo $$; exec timeout {} {}", 2 * kPatienceSeconds, command).c_str(), "r")),
+        : m_Pipe(popen(fmt::format("echo $$; exec timeout {} {}", 4 * kPatienceSeconds, command).c_str(), "r")),
           m_Id(std::stoi(Line()))
     {
     }
@@ -64,7 +64,8 @@ protected:
 
     static bool Eventually(const std::function<bool()>& condition)
     {
-        for (int tenths = 0; tenths < 10 * kPatienceSeconds; ++tenths) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPatienceSeconds);
+        while (std::chrono::steady_clock::now() < deadline) {
             if (condition())
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
