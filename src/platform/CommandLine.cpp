@@ -12,7 +12,8 @@ void Declare(CLI::App& app, const Option& option, Arguments& arguments)
     std::map<std::string, std::string>& values = arguments.values;
     const auto keep = [&values, name = option.name](const std::string& value) { values[name] = value; };
     if (option.kind == Option::Kind::Flag) {
-        app.add_flag_callback(option.name, [keep] { keep(""); }, option.help);
+        app.add_flag_callback(
+            option.name, [keep] { keep(""); }, option.help);
         return;
     }
     CLI::Option* declared =
@@ -54,9 +55,8 @@ Arguments ParseCommandLine(const Usage& usage, int argc, const char* const* argv
     CLI::App app(usage.help, usage.name);
     app.set_version_flag("--version", usage.name + " " HONEYGUARD_VERSION);
     app.require_subcommand(0, 1);
-    app.failure_message([&](const CLI::App*, const CLI::Error& error) {
-        return usage.name + ": " + error.what() + " (see --help)\n";
-    });
+    app.failure_message(
+        [&](const CLI::App*, const CLI::Error& error) { return usage.name + ": " + error.what() + " (see --help)\n"; });
     Declare(app, usage, arguments);
     try {
         app.parse(argc, argv);

@@ -44,7 +44,8 @@ CachedGlyph GlyphCache::Pack(const GlyphShape& shape)
     SDL_UpdateTexture(page.handle.get(), &cell, bitmap.pixels.data(), bitmap.Pitch());
 
     constexpr double kShare = 1.0 / kPageSize;
-    return {&page, {cell.x * kShare, cell.y * kShare, cell.w * kShare, cell.h * kShare},
+    return {&page,
+            {cell.x * kShare, cell.y * kShare, cell.w * kShare, cell.h * kShare},
             {shape.left, shape.top, cell.w, cell.h}};
 }
 

@@ -10,8 +10,8 @@ constexpr Color kMargin{38, 24, 18};
 // The longer of the two sides that the transform gives the unit square.
 double Magnification(const Affine& transform)
 {
-    return std::sqrt(std::max(Vec2(transform.a, transform.b).LengthSquared(),
-                              Vec2(transform.c, transform.d).LengthSquared()));
+    return std::sqrt(
+        std::max(Vec2(transform.a, transform.b).LengthSquared(), Vec2(transform.c, transform.d).LengthSquared()));
 }
 
 // The less shrunk direction decides, so that a card that is turned edge on stays sharp.

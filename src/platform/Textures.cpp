@@ -13,7 +13,8 @@ constexpr double kMostTexelsPerPixel = 2.5;
 
 SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, const Bitmap& bitmap)
 {
-    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.Pitch());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

@@ -11,7 +11,8 @@ Json Describe(const HostCall& call)
     Json values = Json::Array();
     for (const HostValue& value : call.values)
         std::visit([&](const auto& plain) { values.Push(plain); }, value);
-    return Json::Object({{"class", call.className}, {"method", call.method}, {"values", values}, {"signature", call.signature}});
+    return Json::Object(
+        {{"class", call.className}, {"method", call.method}, {"values", values}, {"signature", call.signature}});
 }
 
 std::string TakeEntryPoint(Words& words)

@@ -11,10 +11,21 @@ namespace {
 using enum ESaveNumType;
 
 constexpr std::pair<const char*, ESaveNumType> kItems[]{
-    {"Food", Food}, {"Diamond", Diamond}, {"Tili", Tili}, {"Honey", Honey}, {"RestartNumber", RestartNumber},
-    {"LevelBuff1", LevelBuff1}, {"LevelBuff2", LevelBuff2}, {"LevelBuff3", LevelBuff3}, {"LevelBuff4", LevelBuff4},
-    {"Relive", Relive}, {"HolidayItem1", HolidayItem1}, {"HolidayItem2", HolidayItem2}, {"HolidayItem3", HolidayItem3},
-    {"HolidayItem4", HolidayItem4}, {"HolidayScore", HolidayScore},
+    {"Food", Food},
+    {"Diamond", Diamond},
+    {"Tili", Tili},
+    {"Honey", Honey},
+    {"RestartNumber", RestartNumber},
+    {"LevelBuff1", LevelBuff1},
+    {"LevelBuff2", LevelBuff2},
+    {"LevelBuff3", LevelBuff3},
+    {"LevelBuff4", LevelBuff4},
+    {"Relive", Relive},
+    {"HolidayItem1", HolidayItem1},
+    {"HolidayItem2", HolidayItem2},
+    {"HolidayItem3", HolidayItem3},
+    {"HolidayItem4", HolidayItem4},
+    {"HolidayScore", HolidayScore},
 };
 
 Json CountsIn(Json save)
