@@ -14,7 +14,7 @@ constexpr double kDefaultSize = 50;
 constexpr double kSlowestPace = 0.2;
 constexpr double kFlashSeconds = 0.07;
 constexpr Color kFlashTint{255, 150, 140};
-constexpr Color kFrostTint{165, 205, 255};
+constexpr Color kFrostTint{205, 228, 255};
 
 Ptr<Model> ModelOf(const std::string& type)
 {
