@@ -29,13 +29,20 @@ struct CountedItem {
 std::optional<CountedItem> CountedAs(EShopItemType type)
 {
     switch (type) {
-    case Honey: return CountedItem{ESaveNumType::Honey, "蜂蜜"};
-    case Restar: return CountedItem{ESaveNumType::RestartNumber, "重玩卡"};
-    case Tili: return CountedItem{ESaveNumType::Tili, "体力"};
-    case Food: return CountedItem{ESaveNumType::Food, "蛋糕"};
-    case Diamond: return CountedItem{ESaveNumType::Diamond, "钻石"};
-    case Relive: return CountedItem{ESaveNumType::Relive, "复活心"};
-    default: break;
+    case Honey:
+        return CountedItem{ESaveNumType::Honey, "蜂蜜"};
+    case Restar:
+        return CountedItem{ESaveNumType::RestartNumber, "重玩卡"};
+    case Tili:
+        return CountedItem{ESaveNumType::Tili, "体力"};
+    case Food:
+        return CountedItem{ESaveNumType::Food, "蛋糕"};
+    case Diamond:
+        return CountedItem{ESaveNumType::Diamond, "钻石"};
+    case Relive:
+        return CountedItem{ESaveNumType::Relive, "复活心"};
+    default:
+        break;
     }
     if (!IsLevelBuff(type))
         return std::nullopt;
@@ -55,7 +62,8 @@ std::vector<RewardRowItem> RowOf(const GiftPack& pack)
 {
     std::vector<RewardRowItem> row;
     for (const RewardEntry& entry : pack.gift)
-        if (entry.icon.ends_with(".png") && entry.icon.find('/') == std::string::npos && Resources::Exists(KitPath(entry.icon)))
+        if (entry.icon.ends_with(".png") && entry.icon.find('/') == std::string::npos &&
+            Resources::Exists(KitPath(entry.icon)))
             row.push_back({entry.icon, entry.itemCount, RowScaleOf(entry.itemType)});
     return row;
 }
@@ -95,7 +103,11 @@ void GetGift(const GiftPack& pack, bool bought)
     for (const RewardEntry& entry : pack.gift)
         GetItem(entry);
     ShopUI::UpdateMoney();
-    Util_AddItemAction({.icon = pack.sedIcon, .scale = kRewardScale, .text = bought ? "礼包购买成功！" : "礼包领取成功！", .row = RowOf(pack)});
+    Util_AddItemAction({.icon = pack.sedIcon,
+                        .scale = kRewardScale,
+                        .text = bought ? "礼包购买成功！" : "礼包领取成功！",
+                        .row = RowOf(pack),
+                        .position = {0, 50}});
 }
 
 void OnBuyGiftSuccess(int row)
