@@ -88,7 +88,7 @@ void BurnLine(const Aim& aim)
 void Pulse(const Aim& aim)
 {
     const Strike strike = aim.Roll();
-    strike.ShowArea(aim.tower.GetPosition(), aim.weapon.range);
+    strike.ShowArea(aim.tower.GetPosition(), aim.weapon.range, Depth::kGroundEffect);
     for (GameObject* caught : aim.scene.GetTargets().InCircle(aim.tower.GetPosition(), aim.weapon.range))
         strike.Hit(*caught);
 }

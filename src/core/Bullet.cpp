@@ -34,7 +34,7 @@ private:
         const Strike strike{.scene = &scene, .weapon = m_Weapon, .towerType = GetTowerType()};
         Remove();
         Listener().Tower_BombSound();
-        strike.ShowArea(GetPosition(), m_Weapon->splash);
+        strike.ShowArea(GetPosition(), m_Weapon->splash, Depth::kHitEffect);
         for (GameObject* caught : scene.GetObjectTable(EGameObjectType::MonsterAndBuilding))
             if (Targets::Reaches(GetPosition(), m_Weapon->splash, *caught))
                 strike.Hit(*caught);

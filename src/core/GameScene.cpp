@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kFirstPassSeconds = 1.8;
 constexpr int kHomeStages = 4;
+// One more spark is allowed with each step, up to this many at once.
+constexpr int kMostSparks = 12;
 
 // Shots come last, so that they fly in the step in which they are fired.
 constexpr EGameObjectType kAttackers[] = {EGameObjectType::Tower, EGameObjectType::Bullet};
@@ -137,10 +139,18 @@ std::string GameScene::AskHoneyMonsterType()
     return m_IsTryOut ? std::string() : m_HoneyMonsterType;
 }
 
-void GameScene::ShowEffect(const std::string& name, Vec2 point, double scale)
+void GameScene::ShowEffect(const std::string& name, Vec2 point, double scale, int z)
 {
     if (!name.empty())
-        m_Map->AddAt(Effect::Create(name), point, Depth::kHitEffect)->SetScale(scale);
+        m_Map->AddAt(Effect::Create(name), point, z)->SetScale(scale);
+}
+
+void GameScene::ShowSpark(const std::string& name, Vec2 point, double scale)
+{
+    if (name.empty() || m_SparksLeft == 0)
+        return;
+    --m_SparksLeft;
+    ShowEffect(name, point, scale, Depth::kHitEffect);
 }
 
 std::uint64_t GameScene::GetStateHash() const
@@ -216,6 +226,7 @@ void GameScene::Step()
         return;
 
     ++m_Steps;
+    m_SparksLeft = std::min(m_SparksLeft + 1, kMostSparks);
     m_Waves.Step(kTickSeconds);
     for (const EGameObjectType kind : kMovers)
         StepAll(kind);

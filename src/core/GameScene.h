@@ -126,7 +126,9 @@ public:
     void SetObjectsPaused(bool pause);
     void SetObjectsSpedUp(bool speedUp);
     void BiteHome(Monster& monster);
-    void ShowEffect(const std::string& name, Vec2 point, double scale = 1);
+    void ShowEffect(const std::string& name, Vec2 point, double scale, int z);
+    // The effect of one hit. A crowd shows only so many at a time.
+    void ShowSpark(const std::string& name, Vec2 point, double scale);
     double AskHeroPower(double base);
     int GetWeaponLevel(const std::string& equipType, int heroLevel) const;
     std::string AskHoneyMonsterType();
@@ -173,6 +175,7 @@ private:
     MonsterCreater m_Waves;
     Targets m_Targets;
     RandomStream m_Random;
+    int m_SparksLeft = 0;
 
     MaybeId m_SelectTargetId;
     MaybeId m_SelectTowerId;

@@ -1,6 +1,7 @@
 // What a hero has beyond a tower: its aura and its skill.
 #include "core/Core.h"
 #include "core/CoreListener.h"
+#include "core/Depth.h"
 #include "core/Whirlwind.h"
 
 #include <algorithm>
@@ -125,7 +126,7 @@ void Tower::StrikeWithSkill()
         GameObject* target = Battle().FindObject(id);
         if (!target)
             continue;
-        Battle().ShowEffect(skill.GetString("HitEffect"), target->GetPosition(), skill.GetFloat("HitScale", 1));
+        Battle().ShowEffect(skill.GetString("HitEffect"), target->GetPosition(), skill.GetFloat("HitScale", 1), Depth::kHitEffect);
         if (!everywhere)
             Listener().Bullet_OnSkillDamage(*this, GetTowerType(), *target);
     }

@@ -76,29 +76,30 @@ private:
                 Lay(fmt::format("cliff{}", m_Random.Int(1, kCliffKinds)), kMapGrid.CenterOf(tile), Tint("Cliff"));
     }
 
-    void PaintGround()
+    // The centres of the tiles that pass the test, and the points between those of them that touch.
+    static std::vector<Vec2> Cover(auto passes)
     {
-        const std::pair<std::string_view, Color> rims[] = {
-            {"land_outline", kOutline}, {"land_lip", Tint("Rim")}, {"land", Tint("Ground")}};
-        for (const auto& [shape, tint] : rims)
-            for (const TilePos tile : AllTiles())
-                if (shape == "land" ? IsLand(tile) : IsShore(tile))
-                    Lay(shape, kMapGrid.CenterOf(tile), tint);
-        for (const TilePos tile : AllTiles())
-            if (IsLand(tile) && (tile.x + tile.y) % 2 == 0)
-                Lay("patch", kMapGrid.CenterOf(tile), Tint("Patch"));
-    }
-
-    // The centres of the water tiles, and the points between those that touch.
-    std::vector<Vec2> WaterPoints() const
-    {
-        const auto wet = [this](TilePos tile) { return At(tile) == ETerrain::Water; };
         std::vector<Vec2> points;
         for (const TilePos tile : AllTiles())
             for (const TilePos step : {TilePos{0, 0}, {1, 0}, {0, 1}, {1, 1}})
-                if (wet(tile) && wet(tile + step) && wet(tile + TilePos{step.x, 0}) && wet(tile + TilePos{0, step.y}))
+                if (passes(tile) && passes(tile + step) && passes(tile + TilePos{step.x, 0}) && passes(tile + TilePos{0, step.y}))
                     points.push_back(Lerp(kMapGrid.CenterOf(tile), kMapGrid.CenterOf(tile + step), 0.5));
         return points;
+    }
+
+    void PaintGround()
+    {
+        const std::pair<std::string_view, Color> layers[] = {
+            {"land_outline", kOutline}, {"land_lip", Tint("Rim")}, {"land", Tint("Ground")}};
+        for (const auto& [shape, tint] : layers)
+            for (const Vec2 point : Cover([this](TilePos tile) { return IsShore(tile); }))
+                Lay(shape, point, tint);
+        for (const TilePos tile : AllTiles())
+            if (IsLand(tile) && !IsShore(tile))
+                Lay("land", kMapGrid.CenterOf(tile), Tint("Ground"));
+        for (const TilePos tile : AllTiles())
+            if (IsLand(tile) && (tile.x + tile.y) % 2 == 0)
+                Lay("patch", kMapGrid.CenterOf(tile), Tint("Patch"));
     }
 
     void PaintWater()
@@ -108,7 +109,7 @@ private:
                                                              {"pond_shallows", Lerp(Tint("Water"), kWhite, 0.55)},
                                                              {"pond", Tint("Water")}};
         for (const auto& [shape, tint] : layers)
-            for (const Vec2 point : WaterPoints())
+            for (const Vec2 point : Cover([this](TilePos tile) { return At(tile) == ETerrain::Water; }))
                 Lay(shape, point, tint);
     }
 

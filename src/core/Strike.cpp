@@ -1,6 +1,7 @@
 #include "core/Strike.h"
 
 #include "core/CoreListener.h"
+#include "core/Depth.h"
 #include "core/GameScene.h"
 #include "core/Monster.h"
 #include "core/Tower.h"
@@ -53,7 +54,7 @@ void Strike::Hit(GameObject& target, double share) const
 {
     if (!Targets::CanBeShot(target))
         return;
-    scene->ShowEffect(weapon->hitEffect, target.GetPosition(), critical ? kCriticalEffectScale : 1);
+    scene->ShowSpark(weapon->hitEffect, target.GetPosition(), critical ? kCriticalEffectScale : 1);
     const double damage = weapon->power * share * (critical ? kCriticalFactor : 1);
     if (weapon->ignoresArmour)
         target.DamageThroughArmour(damage, towerType);
@@ -75,15 +76,15 @@ void Strike::Burst(Vec2 point, GameObject* target) const
     if (target && weapon->areaEffectRadius > 0)
         Listener().Bullet_OnAttackJianshe(*target, weapon->areaEffect, weapon->splash / weapon->areaEffectRadius);
     else
-        ShowArea(point, weapon->splash);
+        ShowArea(point, weapon->splash, Depth::kHitEffect);
     for (GameObject* caught : scene->GetTargets().InCircle(point, weapon->splash))
         Hit(*caught, caught == target ? 1 : kSplashShare);
 }
 
-void Strike::ShowArea(Vec2 centre, double radius) const
+void Strike::ShowArea(Vec2 centre, double radius, int z) const
 {
     if (weapon->areaEffectRadius > 0)
-        scene->ShowEffect(weapon->areaEffect, centre, radius / weapon->areaEffectRadius);
+        scene->ShowEffect(weapon->areaEffect, centre, radius / weapon->areaEffectRadius, z);
 }
 
 } // namespace hg

@@ -20,7 +20,7 @@ struct Strike {
     // Hits `target`, which may be gone, and with a splash weapon everything around the point.
     void Burst(Vec2 point, GameObject* target) const;
     // Shows the weapon's area effect at that radius.
-    void ShowArea(Vec2 centre, double radius) const;
+    void ShowArea(Vec2 centre, double radius, int z) const;
 
     GameScene* scene = nullptr;
     std::shared_ptr<const Weapon> weapon;

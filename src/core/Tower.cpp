@@ -3,6 +3,7 @@
 #include "core/Attack.h"
 #include "core/Core.h"
 #include "core/CoreListener.h"
+#include "core/Depth.h"
 #include "core/Tables.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr double kTurnDegreesPerSecond = 900;
 constexpr double kAimedWithinDegrees = 12;
-// An idle tower looks round this often.
+// A tower without a target looks round this often.
 constexpr double kLookoutSeconds = 0.1;
 constexpr double kBombRestSeconds = 1;
 constexpr double kSlowestRate = 0.2;
@@ -230,14 +231,13 @@ GameObject* Tower::ChooseTarget()
             return known;
         }
     }
-    m_TargetId.reset();
-    if (m_Lookout > 0)
+    const bool urgent = std::exchange(m_TargetId, std::nullopt) && m_AttackCounter <= 0;
+    if (m_Lookout > 0 && !urgent)
         return nullptr;
+    m_Lookout = kLookoutSeconds;
     GameObject* found = Battle().GetTargets().MostUrgent(GetPosition(), GetRange());
     if (found)
         m_TargetId = found->GetObjectId();
-    else
-        m_Lookout = kLookoutSeconds;
     return found;
 }
 
@@ -261,7 +261,7 @@ void Tower::BeginAttack(GameObject& target)
     if (!m_Skill.inUse)
         GetModel()->PlayOnceThenIdle("A");
     if (m_Weapon->kind == EAttackType::Anim)
-        Battle().ShowEffect(m_Weapon->areaEffect, m_AimPoint, m_Weapon->scale);
+        Battle().ShowEffect(m_Weapon->areaEffect, m_AimPoint, m_Weapon->scale, Depth::kHitEffect);
     Listener().Tower_OnAttack(*this);
     if (m_WindUp <= 0)
         Attack(Battle(), *this, &target, m_AimPoint);
