@@ -1,0 +1,93 @@
+// What dialogs, rewards and the skill cut-in do to the battle beneath them.
+#include "DialogBox.h"
+#include "GameSceneMgr.h"
+#include "battle/BattleState.h"
+#include "battle/SkillCutIn.h"
+#include "core/GameScene.h"
+#include "core/GsMgr.h"
+#include "support/GameTest.h"
+#include "util/HeroModel.h"
+#include "util/RewardPopup.h"
+
+namespace hg {
+namespace {
+
+constexpr Vec2 kCentre{320, 480};
+
+class BattleOverlays : public GameTest {
+    void SetUp() override
+    {
+        Start();
+        Do("level 901 1");
+        ASSERT_TRUE(WaitUntil([] { return g_GameStarted && !Paused(); }));
+    }
+
+protected:
+    static bool Paused() { return GsMgr::GetGameScene()->IsPause(); }
+};
+
+TEST_F(BattleOverlays, TheBattleResumesOnlyWhenTheLastDialogCloses)
+{
+    DialogBox_Push({.centerCmd = DialogCmd{}});
+    DialogBox_Push({.centerCmd = DialogCmd{}});
+    Tap("Button_Center");
+    EXPECT_TRUE(Paused());
+    Tap("Button_Center");
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(BattleOverlays, ARewardResumesOnlyABareBattle)
+{
+    for (const bool overPopup : {false, true}) {
+        if (overPopup)
+            GsMgr_CreateTipUI(Node::Create());
+        Util_AddItemAction({.icon = "icon_food.png"});
+        Wait(1.1);
+        EXPECT_TRUE(Paused());
+        Tap(kCentre);
+        EXPECT_EQ(Paused(), overPopup);
+    }
+}
+
+TEST_F(BattleOverlays, TheCutInHoldsThePauseAgainstMenuAndBackKey)
+{
+    bool acted = false;
+    PlaySkillCutIn("Bear2", [&] { acted = true; });
+    for (const double seconds : {0.1, 1.2, 1.2}) {
+        Wait(seconds);
+        Tap("Button_More");
+        Press(Key::Back);
+        EXPECT_TRUE(IsSkillCutInPlaying() && Paused());
+        EXPECT_FALSE(acted || GsMgr_GetTipUI());
+    }
+    Wait(0.2);
+    EXPECT_TRUE(acted && SceneChild(ESceneTag::SedMask));
+    EXPECT_FALSE(IsSkillCutInPlaying() || Paused() || Find("SkillCutIn"));
+    RemoveFun();
+    EXPECT_FALSE(SceneChild(ESceneTag::SedMask));
+}
+
+TEST_F(BattleOverlays, TheCutInDoesNotResumeTheBattleUnderAReward)
+{
+    Util_AddItemAction({.icon = "popup1_pfengmi.png"});
+    PlaySkillCutIn("Bear1", [] {});
+    Wait(3);
+    EXPECT_TRUE(Paused());
+    Tap(kCentre);
+    EXPECT_FALSE(Paused());
+}
+
+using HeroModel = GameTest;
+
+TEST_F(HeroModel, WearsOnlyTheListedOrnamentsAndMovesWithItsWeapon)
+{
+    Start();
+    const auto hero = Uitl_GetHeroModel("win")->GetArmature();
+    EXPECT_EQ(hero->Mounted("feidie")->CurrentMovement(), "win");
+    Util_SetHeroFushi(hero, {"hz2", ""});
+    EXPECT_TRUE(hero->IsBoneVisible("hz2"));
+    EXPECT_FALSE(hero->IsBoneVisible("hz1"));
+}
+
+} // namespace
+} // namespace hg
