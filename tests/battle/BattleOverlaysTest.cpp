@@ -1,11 +1,8 @@
 // What dialogs, rewards and the skill cut-in do to the battle beneath them.
 #include "DialogBox.h"
-#include "GameSceneMgr.h"
-#include "battle/BattleState.h"
+#include "battle/FlowTest.h"
+#include "battle/HudHints.h"
 #include "battle/SkillCutIn.h"
-#include "core/GameScene.h"
-#include "core/GsMgr.h"
-#include "support/GameTest.h"
 #include "util/HeroModel.h"
 #include "util/RewardPopup.h"
 
@@ -14,16 +11,15 @@ namespace {
 
 constexpr Vec2 kCentre{320, 480};
 
-class BattleOverlays : public GameTest {
+class BattleOverlays : public FlowTest {
     void SetUp() override
     {
-        Start();
-        Do("level 901 1");
-        ASSERT_TRUE(WaitUntil([] { return g_GameStarted && !Paused(); }));
+        StartWithoutLessons();
+        Play(kNormalLevel);
     }
 
 protected:
-    static bool Paused() { return GsMgr::GetGameScene()->IsPause(); }
+    static bool Paused() { return Scene().IsPause(); }
 };
 
 TEST_F(BattleOverlays, TheBattleResumesOnlyWhenTheLastDialogCloses)
@@ -75,6 +71,20 @@ TEST_F(BattleOverlays, TheCutInDoesNotResumeTheBattleUnderAReward)
     EXPECT_TRUE(Paused());
     Tap(kCentre);
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(BattleOverlays, TheReplayHintIsMadeOnceAndNeverOnABossLevel)
+{
+    const char* ring = "Button_Prewave/1031";
+    Util_ReplayTips(true);
+    EXPECT_TRUE(IsShown(ring));
+    Util_ReplayTips(false);
+    EXPECT_FALSE(IsShown(ring));
+    EXPECT_EQ(FindAll(ring).size(), 1u);
+
+    Play(kBossLevel);
+    Util_ReplayTips(true);
+    EXPECT_FALSE(Find(ring));
 }
 
 using HeroModel = GameTest;
