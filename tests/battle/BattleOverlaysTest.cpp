@@ -1,8 +1,10 @@
 // What dialogs, rewards and the skill cut-in do to the battle beneath them.
 #include "DialogBox.h"
+#include "Ui/battle/LevelSceneUI.h"
 #include "battle/FlowTest.h"
 #include "battle/HudHints.h"
 #include "battle/SkillCutIn.h"
+#include "engine/Controls.h"
 #include "util/HeroModel.h"
 #include "util/RewardPopup.h"
 
@@ -63,14 +65,31 @@ TEST_F(BattleOverlays, TheCutInHoldsThePauseAgainstMenuAndBackKey)
     EXPECT_FALSE(SceneChild(ESceneTag::SedMask));
 }
 
-TEST_F(BattleOverlays, TheCutInDoesNotResumeTheBattleUnderAReward)
+TEST_F(BattleOverlays, HoneyBoughtForTheSkillIsSpentWhileTheRewardKeepsThePause)
 {
-    Util_AddItemAction({.icon = "popup1_pfengmi.png"});
-    PlaySkillCutIn("Bear1", [] {});
+    Own(ESaveNumType::Honey, 0);
+    Own(ESaveNumType::Diamond, 100);
+    LevelSceneUI::SetHoney();
+    Tap("Button_HoneyAdd");
+    WaitForPopup();
+    Tap("Button_2");
+    EXPECT_TRUE(IsSkillCutInPlaying());
     Wait(3);
-    EXPECT_TRUE(Paused());
+    EXPECT_EQ(Saved().GetData(ESaveNumType::Honey), 0);
+    EXPECT_TRUE(g_isUsingSkill && Paused());
     Tap(kCentre);
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(BattleOverlays, AHurtMonsterShowsABarThatTakesNoTouches)
+{
+    ASSERT_TRUE(WaitUntil([] { return !Scene().GetMonsters().empty(); }));
+    Monster& monster = *Scene().GetMonsters().front();
+    monster.Damage(monster.GetHP() - monster.GetMaxHP() / 2);
+    const auto bar = monster.GetModel()->Child<ProgressBar>(EModelTag::hp);
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->Percent(), 50, 1);
+    EXPECT_FALSE(bar->TakesTouches());
 }
 
 TEST_F(BattleOverlays, TheReplayHintIsMadeOnceAndNeverOnABossLevel)
