@@ -63,7 +63,9 @@ double Building::GetExtraPropertyDouble(std::string_view key) const
 {
     if (!m_TileObject)
         return 0;
-    return key == "x" ? m_TileObject->corner.x : key == "y" ? m_TileObject->corner.y : m_TileObject->properties.GetFloat(key);
+    return key == "x"   ? m_TileObject->corner.x
+           : key == "y" ? m_TileObject->corner.y
+                        : m_TileObject->properties.GetFloat(key);
 }
 
 // By its front row, and one step nearer, so that a net covers its tower.

@@ -35,9 +35,9 @@ public:
     virtual void GameScene_ContinuteStartAnim(double /*dt*/) {}
 
     // The running battle.
-    virtual void Tutorial_Run() {}                    // every tick, also while paused
-    virtual void GameScene_OnUpdate(double /*dt*/) {} // each whole second of running time
-    virtual void GameScene_CheckIsWin() {}            // after every simulated step
+    virtual void Tutorial_Run() {}                                        // every tick, also while paused
+    virtual void GameScene_OnUpdate(double /*dt*/) {}                     // each whole second of running time
+    virtual void GameScene_CheckIsWin() {}                                // after every simulated step
     virtual void GameScene_OnMonsterAttack(Monster&, int /*lifeLost*/) {} // the monster is removed afterwards
     virtual void GameScene_BossDead() {}
     virtual void DialogBox_RePlaying(GameScene&) {} // once, when a result stands with result step 1
@@ -49,7 +49,9 @@ public:
     // Objects. The tower type is empty when no tower dealt the damage.
     virtual void GameObject_OnInit(GameObject&) {}
     virtual void GameObject_OnDamage(GameObject& /*victim*/, const std::string& /*towerType*/, double /*damage*/,
-                                     double /*maxHP*/, double /*hpBefore*/) {}
+                                     double /*maxHP*/, double /*hpBefore*/)
+    {
+    }
     // The object has left every query, but the scene's focus target still names it.
     virtual void GameObject_OnDead(GameObject&, const std::string& /*towerType*/) {}
     virtual void GameObject_AttackBackAction(Monster&) {}
@@ -75,8 +77,9 @@ public:
     virtual void Tower_ClearCD(Tower&) {}
     virtual void Tower_ResetCD(Tower&, std::optional<double> /*seconds*/) {}
     virtual void Bullet_OnSkillUpdate(Bullet&) {} // a tick that hits every monster
-    virtual void Bullet_OnSkillDamage(GameObject& /*source*/, const std::string& /*heroType*/,
-                                      GameObject& /*target*/) {}
+    virtual void Bullet_OnSkillDamage(GameObject& /*source*/, const std::string& /*heroType*/, GameObject& /*target*/)
+    {
+    }
 
     // Bullets.
     virtual void Bullet_OnAttackJianshe(GameObject& /*target*/, const std::string& /*effect*/, double /*scale*/) {}

@@ -140,7 +140,6 @@ public:
 private:
     static constexpr std::size_t kKindCount = 10;
 
-
     template <class T>
     std::vector<T*> ListOf(EGameObjectType kind) const;
     double AnimSpeed() const;

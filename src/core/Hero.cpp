@@ -126,7 +126,8 @@ void Tower::StrikeWithSkill()
         GameObject* target = Battle().FindObject(id);
         if (!target)
             continue;
-        Battle().ShowEffect(skill.GetString("HitEffect"), target->GetPosition(), skill.GetFloat("HitScale", 1), Depth::kHitEffect);
+        Battle().ShowEffect(skill.GetString("HitEffect"), target->GetPosition(), skill.GetFloat("HitScale", 1),
+                            Depth::kHitEffect);
         if (!everywhere)
             Listener().Bullet_OnSkillDamage(*this, GetTowerType(), *target);
     }

@@ -82,7 +82,8 @@ private:
         std::vector<Vec2> points;
         for (const TilePos tile : AllTiles())
             for (const TilePos step : {TilePos{0, 0}, {1, 0}, {0, 1}, {1, 1}})
-                if (passes(tile) && passes(tile + step) && passes(tile + TilePos{step.x, 0}) && passes(tile + TilePos{0, step.y}))
+                if (passes(tile) && passes(tile + step) && passes(tile + TilePos{step.x, 0}) &&
+                    passes(tile + TilePos{0, step.y}))
                     points.push_back(Lerp(kMapGrid.CenterOf(tile), kMapGrid.CenterOf(tile + step), 0.5));
         return points;
     }

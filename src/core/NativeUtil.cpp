@@ -35,7 +35,8 @@ void Util::SetUIButtonDiableWithGray(const NodePtr& button)
 Ptr<Label> Util::CreateOutlinedLabel(std::string_view text, double fontSize, Color color, double outline,
                                      Color outlineColor)
 {
-    return Label::Create(text, {.fontSize = fontSize, .color = color, .outline = outline, .outlineColor = outlineColor});
+    return Label::Create(text,
+                         {.fontSize = fontSize, .color = color, .outline = outline, .outlineColor = outlineColor});
 }
 
 } // namespace hg

@@ -98,7 +98,8 @@ GameObject* Targets::Nearest(Vec2 centre, double radius, const std::vector<int>&
     double leastGap = std::numeric_limits<double>::max();
     ForEachInCircle(centre, radius, [&](const Entry& entry) {
         const double gap = (entry.position - centre).LengthSquared();
-        if (gap < leastGap && entry.object->IsInBattle() && std::ranges::count(spared, entry.object->GetObjectId()) == 0) {
+        if (gap < leastGap && entry.object->IsInBattle() &&
+            std::ranges::count(spared, entry.object->GetObjectId()) == 0) {
             leastGap = gap;
             best = entry.object;
         }
