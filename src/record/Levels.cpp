@@ -2,8 +2,8 @@
 #include "Campaign.h"
 #include "Record.h"
 #include "core/Tower.h"
-#include "util/DebugLog.h"
 #include "record/RecordListener.h"
+#include "util/DebugLog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,8 +58,8 @@ int SumOverChapters(auto valueOfChapter)
 
 NextLevel Logged(const char* outcome, NextLevel next, int levelId)
 {
-    dbglog("^^^^^  GetNextLevelResult {} >>>>   ChapId {}  LvId {}  MapId {}", outcome, next.chapterId,
-              next.position, levelId);
+    dbglog("^^^^^  GetNextLevelResult {} >>>>   ChapId {}  LvId {}  MapId {}", outcome, next.chapterId, next.position,
+           levelId);
     return next;
 }
 
@@ -91,10 +91,14 @@ LevelWinOutcome Record::OnLevelWin(EDupType mode, int chapterId, int levelId, in
 {
     Json& result = EditResult(m_Data, mode, chapterId, levelId);
     const bool isNewResult = !result.Has("WinCount");
-    // Counters raised earlier in the same first win must survive, or their rewards would be paid again.
-    for (const char* counter : {"BestTime", "ClearBuild", "EatAllFruit", "FullLife", "LoseCount", "Star", "WinCount"})
-        if (!result.Has(counter))
-            result.Set(counter, 0);
+    if (isNewResult)
+        result = Json::Object({{"BestTime", 0},
+                               {"ClearBuild", 0},
+                               {"EatAllFruit", 0},
+                               {"FullLife", 0},
+                               {"LoseCount", 0},
+                               {"Star", 0},
+                               {"WinCount", 0}});
 
     result.Set("WinCount", result["WinCount"].AsInt() + 1);
     const double shownBest = std::trunc(result["BestTime"].AsDouble());

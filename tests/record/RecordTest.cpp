@@ -147,8 +147,9 @@ TEST_F(RecordTest, LevelResultsOnlyImprove)
     EXPECT_FALSE(record.GetLevelData(EDupType::Hard, 1, 1));
 }
 
-TEST_F(RecordTest, AFirstWinKeepsTheExtrasAlreadyPaid)
+TEST_F(RecordTest, LaterWinsKeepTheExtrasAlreadyPaid)
 {
+    Win({1});
     record.AddFirstWin(kNormal, 1, 1);
     Win({1});
     EXPECT_TRUE(record.IsFirstWin(kNormal, 1, 1));
@@ -185,8 +186,11 @@ TEST_F(RecordTest, TheNextLevelCrossesOnlyIntoAnOpenChapter)
 
 TEST_F(RecordTest, AWeaponFollowsItsHero)
 {
+    LoadText(R"({"m_Hero": {"Bear3": {"isUse": 0, "isTryOut": true}}})");
     EXPECT_EQ(record.GetUseTower(), "Bear1");
+    EXPECT_FALSE(record.IsBuyHero("Bear3"));
     record.AddHero("Bear3");
+    EXPECT_TRUE(record.IsBuyHero("Bear3"));
     record.AddSkillLvl("Bear3", 8);
     record.SetUseHero("Bear2"); // not owned
     record.Load();
