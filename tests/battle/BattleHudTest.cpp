@@ -1,9 +1,9 @@
 // The HUD, the menu, the result and the cheats.
 #include "FlowTest.h"
 #include "Ui/front/Progression.h"
-#include "battle/GameInterface.h"
 #include "battle/LoadingScene.h"
 #include "battle/TimeBack.h"
+#include "battle/Tower.h"
 #include "engine/Director.h"
 
 namespace hg {
@@ -63,11 +63,9 @@ TEST_F(Hud, SkillCostsOneHoneyAndItsCutInHoldsTheMenuBack)
 TEST_F(Hud, WhirlwindAndTimeStopPlayTheirPreludesAndGiveTheBattleBack)
 {
     for (const char* hero : {"Bear3", "Bear5"}) {
-        Saved().AddHero(hero);
-        Saved().SetUseHero(hero);
         Own(ESaveNumType::Honey, 1);
         Play(kNormalLevel, R"({"FirstWave": 60})");
-        ASSERT_EQ(TowerAt(2, 3)->GetTowerType(), hero);
+        ASSERT_TRUE(Tower_ChangeAnimal(hero, 1));
         Tap("Button_Skill");
         Wait(3);
         EXPECT_TRUE(IsSkillPreludePlaying()) << hero;
@@ -120,7 +118,7 @@ TEST_F(Hud, RestartOnTheLastStaminaOffersMoreAndElseGoesHome)
     Tap("Button_Restart");
     EXPECT_TRUE(Shows("×0"));
     Wait(1.5);
-    Tap("Button_Close");
+    Tap("Button_close");
     EXPECT_FALSE(GsMgr::GetGameScene());
 }
 

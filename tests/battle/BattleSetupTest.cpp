@@ -30,7 +30,7 @@ TEST_F(BattleSetup, RandomTowersCoverTheFootprintAndSkipBadEntries)
 {
     Enter(kNormalLevel, R"({"Legend": {
         "A": {"Type": "Boulder", "RandomTower": "Bomb,1,3#MoneyBox,2#YuSan,1,many"},
-        "s": {"Type": "Stone", "RandomTower": "Bomb,1,0"}}})");
+        "x": {"Type": "Stone", "RandomTower": "Bomb,1,0"}}})");
     EXPECT_EQ(g_RandomTowerRates.size(), 4u);
     for (const Vec2 tile : {Point(6, 0), Point(7, 0), Point(6, 1), Point(7, 1)}) {
         const auto& rates = g_RandomTowerRates[RandomTowerKey(tile)];
@@ -45,7 +45,7 @@ TEST_F(BattleSetup, CountsFoodInObstaclesChainsListsAndWaves)
     Enter(kNormalLevel, R"({"Legend": {
         "m": {"Type": "Bubble_Meat"},
         "A": {"Type": "Boulder", "BuildCreate": "Bubble_Pear#Stone#Bubble_Meat"},
-        "s": {"Type": "Stone", "Tower": "Meat,1,1#Pear,1,1", "Tower1": "HuoChai,1,1", "Tower2": "Honey,1,1"}},
+        "x": {"Type": "Stone", "Tower": "Meat,1,1#Pear,1,1", "Tower1": "HuoChai,1,1", "Tower2": "Honey,1,1"}},
         "Monsters": [[{"Type": "Ant", "FlyFruit": "Pear,0,600#Meat,1,500"}, {"Type": "Ant", "FlyFruit": "Pear,0,600"}]]})");
     EXPECT_EQ(GameScene_GetFruitCount(), 1 + 2 + 1 + 2);
 }

@@ -79,9 +79,15 @@ TEST_F(MapTouch, AHeroThatIsNettedInMidDragStays)
 
 TEST_F(MapTouch, TheGridAndTheAuraFollowTheFreeGround)
 {
+    EXPECT_TRUE(g_SpaceBgEffect.empty()) << "a level beyond the campaign shows its grid only under the build menu";
+    Tap(At(1, 8));
     const auto free = g_SpaceBgEffect.size();
-    Build(1, 8);
-    EXPECT_EQ(g_SpaceBgEffect.size(), free - 1);
+    Wait(0.3);
+    Tap("MapMenu/HuoChai");
+    Wait(0.3);
+    Tap(At(2, 8));
+    EXPECT_EQ(g_SpaceBgEffect.size() + 1, free);
+
     const auto range = GameScene_GetAnimTowerRangPos(*TowerAt(2, 3));
     EXPECT_FALSE(range.tiles.empty());
     for (const TilePos tile : range.tiles)

@@ -152,7 +152,7 @@ using SecondChance = Rewind;
 TEST_F(SecondChance, ReliveIsFreeOnceThenCostsAHeartAndMayBeDeclined)
 {
     Own(ESaveNumType::Relive, 1);
-    Play(kNormalLevel, R"({"Monsters": [[{"Type": "Mouse", "Count": 60, "HP": 50}]]})");
+    Play(kNormalLevel, R"({"Monsters": [[{"Type": "Mouse", "Count": 60, "HP": 1e6}]]})");
     for (const int heartsLeft : {1, 0}) {
         WaitForPopup();
         EXPECT_EQ(Shows("(剩余1)"), heartsLeft == 0);
@@ -172,7 +172,7 @@ TEST_F(SecondChance, ReliveIsFreeOnceThenCostsAHeartAndMayBeDeclined)
 TEST_F(SecondChance, AFailedConditionIsReplayedOrLost)
 {
     Own(ESaveNumType::RestartNumber, 1);
-    Play(kNormalLevel, R"({"Monsters": [[{"Type": "Mouse", "Count": 20, "HP": 50, "Gap": 4}]]})", EDupType::Hard);
+    Play(kNormalLevel, R"({"Monsters": [[{"Type": "Mouse", "Count": 20, "HP": 1e6, "Gap": 4}]]})", EDupType::Hard);
     WaitForPopup();
     EXPECT_TRUE(Shows("你有个任务失败了"));
     Tap("Button_Replay");
