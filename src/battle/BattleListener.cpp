@@ -1,6 +1,7 @@
 #include "battle/BattleListener.h"
 
 #include "Modules.h"
+#include "battle/ActorTools.h"
 #include "battle/Actors.h"
 #include "battle/Cheat.h"
 #include "battle/GameObject.h"
@@ -30,19 +31,30 @@ class BattleListener final : public CoreListener {
     void GameScene_ContinuteStartAnim(double dt) override { hg::GameScene_ContinuteStartAnim(dt); }
 
     // The running battle.
-    void Tutorial_Run() override { hg::Tutorial_Run(); }
+    void Tutorial_Run() override
+    {
+        // A lesson that began now would close the offer that the result is waiting for.
+        if (g_CurTutorial || !HasResult(Battle()))
+            hg::Tutorial_Run();
+    }
     void GameScene_OnUpdate(double dt) override { hg::GameScene_OnUpdate(dt); }
     void GameScene_CheckIsWin() override { hg::GameScene_CheckIsWin(); }
     void GameScene_OnMonsterAttack(Monster& monster, int) override { hg::GameScene_OnMonsterAttack(monster); }
     void GameScene_BossDead() override { hg::GameScene_BossDead(); }
     void DialogBox_RePlaying(GameScene& scene) override { hg::DialogBox_RePlaying(scene); }
     void GameScene_OnResult() override { hg::GameScene_OnResult(); }
-    void GameScene_OnAddMoney(double amount, bool notEarned, Vec2 where) override { hg::GameScene_OnAddMoney(amount, notEarned, where); }
+    void GameScene_OnAddMoney(double amount, bool notEarned, Vec2 where) override
+    {
+        hg::GameScene_OnAddMoney(amount, notEarned, where);
+    }
     void GameScene_OnDecMoney(double amount) override { hg::GameScene_OnDecMoney(amount); }
     bool GameInterface_IsMenuOpen() override { return GameInterface::IsMenuOpen(); }
 
     // Objects.
-    void GameObject_OnDamage(GameObject& victim, Text towerType, double damage, double maxHP, double hpBefore) override { hg::GameObject_OnDamage(victim, towerType, damage, maxHP, hpBefore); }
+    void GameObject_OnDamage(GameObject& victim, Text towerType, double damage, double maxHP, double hpBefore) override
+    {
+        hg::GameObject_OnDamage(victim, towerType, damage, maxHP, hpBefore);
+    }
     void GameObject_OnDead(GameObject& object, Text towerType) override { hg::GameObject_OnDead(object, towerType); }
     void GameObject_AttackBackAction(Monster& monster) override { hg::GameObject_AttackBackAction(monster); }
     void Util_AddHpBar(GameObject& object, Node& model) override { hg::Util_AddHpBar(object, model); }
@@ -67,13 +79,23 @@ class BattleListener final : public CoreListener {
 
     // Bullets.
     void Bullet_OnSkillUpdate(Bullet& bullet) override { hg::Bullet_OnSkillUpdate(bullet); }
-    void Bullet_OnSkillDamage(GameObject& source, Text heroType, GameObject& target) override { hg::Bullet_OnSkillDamage(source, heroType, target); }
-    void Bullet_OnAttackJianshe(GameObject& target, Text effect, double scale) override { hg::Bullet_OnAttackJianshe(target, effect, scale); }
+    void Bullet_OnSkillDamage(GameObject& source, Text heroType, GameObject& target) override
+    {
+        hg::Bullet_OnSkillDamage(source, heroType, target);
+    }
+    void Bullet_OnAttackJianshe(GameObject& target, Text effect, double scale) override
+    {
+        hg::Bullet_OnAttackJianshe(target, effect, scale);
+    }
     void Bullet_PlaySound(Text file) override { hg::Bullet_PlaySound(file); }
 
     // Waves.
     void MonsterCreater_OnOneRoundFinish(double seconds) override { hg::MonsterCreater_OnOneRoundFinish(seconds); }
-    void MonsterCreater_OnRoundChanged(int wave) override { GameScene_RemoveStartAnim(); hg::MonsterCreater_OnRoundChanged(wave); }
+    void MonsterCreater_OnRoundChanged(int wave) override
+    {
+        GameScene_RemoveStartAnim();
+        hg::MonsterCreater_OnRoundChanged(wave);
+    }
     void MonsterCreater_BeginCreateMonster() override { hg::MonsterCreater_BeginCreateMonster(); }
     void MonsterCreater_IsTryOut() override { hg::MonsterCreater_IsTryOut(); }
     void MonsterCreater_OnNewTypeMonster(Text soundKey) override { hg::MonsterCreater_OnNewTypeMonster(soundKey); }
@@ -85,7 +107,10 @@ class BattleListener final : public CoreListener {
     // The fort and its flying boss.
     bool Fort_IsCanSelect() override { return hg::Fort_IsCanSelect(); }
     void Fort_BossPrepareSkill(Monster& boss, int move) override { hg::Fort_BossPrepareSkill(boss, move); }
-    void Fort_BossExecuteSkill(Monster& boss, ESkillType skill, int move) override { hg::Fort_BossExecuteSkill(boss, skill, move); }
+    void Fort_BossExecuteSkill(Monster& boss, ESkillType skill, int move) override
+    {
+        hg::Fort_BossExecuteSkill(boss, skill, move);
+    }
     void Fort_BossTimeout(Monster& boss) override { hg::Fort_BossTimeout(boss); }
     void Fort_OnBossFlyAway(Monster& boss) override { hg::Fort_OnBossFlyAway(boss); }
     void Fort_OnCreateMonster(GameObject& spawner) override { hg::Fort_OnCreateMonster(spawner); }

@@ -80,10 +80,10 @@ void ListenToPlayer(GameScene& scene)
         GameScene_OnTouchBegan(touch);
         return Claim::Take;
     };
-    scene.GetTmxLayer()->Listen({.began = began,
-                                 .moved = GameScene_OnTouchMove,
-                                 .ended = GameScene_OnTouchEnd,
-                                 .cancelled = [](const Touch&) { GameScene_OnTouchCancel(); }});
+    scene.GetTmxLayer()->Listen(
+        {.began = began, .moved = GameScene_OnTouchMove, .ended = GameScene_OnTouchEnd, .cancelled = [](const Touch&) {
+             GameScene_OnTouchCancel();
+         }});
     if (IsDebug())
         scene.GetTmxLayer()->OnKey(CheatOnKey);
 }

@@ -163,7 +163,8 @@ void GameScene_DoAction()
         ->SetScale(0.2)
         .Run(Sequence(ScaleTo(0.3, 1.0), Delay(1), Parallel(MoveTo(0.5, top), ScaleTo(0.5, 0.5)), RemoveSelf()));
     if (Boss_TeachesShields(scene) && scene.GetDupType() == EDupType::Normal)
-        scene.Run(Sequence(After(kHintAfter, ShowDeadlineHint), After(kHintSeconds, [] { TutorialTooMuchMoney_Del(); })));
+        scene.Run(
+            Sequence(After(kHintAfter, ShowDeadlineHint), After(kHintSeconds, [] { TutorialTooMuchMoney_Del(); })));
 }
 
 bool GameScene_IsOnlyBoss()

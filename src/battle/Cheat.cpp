@@ -173,16 +173,25 @@ void ListTowerDamages(ScrollView& view)
     view.SetInnerSize({view.GetSize().width, y + 40});
 }
 
-NodePtr CodePanel()
+bool CheatIsOpend()
 {
-    const auto panel = Layout::Load("ui/Cheat.json");
+    return Battle().Child(kPanelTag) != nullptr;
+}
+
+void CheatClose()
+{
+    Battle().RemoveChild(kPanelTag);
+}
+
+void CheatOpen()
+{
+    const auto panel = Battle().Add(Layout::Load("ui/Cheat.json"), kPanelZ, kPanelTag);
     ListTowerDamages(*panel->Get<ScrollView>("Cheat_Damages"));
     OnTap(panel, "Cheat_Confirm", [panel] {
         CheatExe(panel->Get<TextField>("Cheat_Code")->Text());
-        panel->Remove();
+        CheatClose();
         ReloadAll();
     });
-    return panel;
 }
 
 void ToggleCheatButton()
@@ -216,8 +225,8 @@ void CheatOnKey(Key key)
 
 void AddCheatButton(GameScene& scene)
 {
-    const auto button =
-        CheatButton("ui/UiKit/btn1_g1.png", {"Cheat_Open", "我要作弊", [] { Toggle(kPanelTag, CodePanel); }});
+    const auto button = CheatButton("ui/UiKit/btn1_g1.png",
+                                    {"Cheat_Open", "我要作弊", [] { CheatIsOpend() ? CheatClose() : CheatOpen(); }});
     scene.AddAt(button, {320, 900}, kButtonTag, kButtonTag)->SetVisible(false);
 }
 

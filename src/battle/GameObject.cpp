@@ -64,8 +64,7 @@ void OnMonsterDead(Monster& monster, const std::string& towerType, bool counts)
 
 } // namespace
 
-void GameObject_OnDamage(GameObject& victim, const std::string& towerType, double damage, double maxHP,
-                         double hpBefore)
+void GameObject_OnDamage(GameObject& victim, const std::string& towerType, double damage, double maxHP, double hpBefore)
 {
     const auto& scene = *GsMgr::GetGameScene();
     if (g_CheatDamageOpen)

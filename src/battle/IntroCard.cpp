@@ -71,12 +71,13 @@ void DescribeTower(Node& card, const ConfigNode& config)
 
 void DescribeBuilding(Node& card, const ConfigNode& config)
 {
-    const auto text = CompLabel::CreateWithTable({.Context = {{.Txt = Description(config, "Descp1"), .fontSize = 22, .Cl = true},
-                                                              {.Txt = " ", .Cl = true},
-                                                              {.Txt = Description(config, "Descp2")}},
-                                                  .Wrap = 300,
-                                                  .fontSize = 24,
-                                                  .fontColor = kBlack});
+    const auto text =
+        CompLabel::CreateWithTable({.Context = {{.Txt = Description(config, "Descp1"), .fontSize = 22, .Cl = true},
+                                                {.Txt = " ", .Cl = true},
+                                                {.Txt = Description(config, "Descp2")}},
+                                    .Wrap = 300,
+                                    .fontSize = 24,
+                                    .fontColor = kBlack});
     card.AddAt(text, card.Center() + Vec2{0, -122});
 }
 

@@ -37,7 +37,10 @@ struct Maker {
 
     Made operator()(const TowerRecord& tower) const { return Tower::Create(record.m_TypeName, tower.m_Level); }
     Made operator()(const BombRecord& bomb) const { return Bullet::ScriptCreate(record.m_TypeName, bomb.m_Level); }
-    Made operator()(const FruitRecord& fruit) const { return Fruit::Create(record.m_TypeName, fruit.width, fruit.isFly); }
+    Made operator()(const FruitRecord& fruit) const
+    {
+        return Fruit::Create(record.m_TypeName, fruit.width, fruit.isFly);
+    }
 
     Made operator()(const MonsterRecord& monster) const
     {

@@ -93,9 +93,20 @@ std::string ReplayMessage(const GameScene& scene, EReplayKind kind)
     return home + "被砍倒了，闯关失败！\n是否重玩这一波？";
 }
 
-std::string ReplayRightNote(int daysLeft)
+void ShowRightNote(const Node& offer, const std::string& text)
 {
-    return daysLeft > 0 ? fmt::format("无限重玩（使用中）  剩余{}天", daysLeft) : "购买无限重玩，享受更爽体验！";
+    const auto note = offer.Get("Image_bg3");
+    note->AddAt(CompLabel::CreateStrokeFont(text, 20, kWhite), note->Center());
+}
+
+void DialogBox_RePlaying_Author(const Node& offer, int daysLeft)
+{
+    ShowRightNote(offer, fmt::format("无限重玩（使用中）  剩余{}天", daysLeft));
+}
+
+void DialogBox_RePlaying_Auto_Exp(const Node& offer)
+{
+    ShowRightNote(offer, "购买无限重玩，享受更爽体验！");
 }
 
 void ReplayButtonClick(const PayReturnTable& afterPurchase)
@@ -174,8 +185,10 @@ void DialogBox_RePlay_Alert(GameScene& scene, EReplayKind kind, bool endsStep, P
 
     const auto message = offer->Get("Image_bg2");
     message->AddAt(OutlinedText(ReplayMessage(scene, kind), 24), message->Center() + kMessageOffset);
-    const auto note = offer->Get("Image_bg3");
-    note->AddAt(CompLabel::CreateStrokeFont(ReplayRightNote(TakeReplayDaysLeft()), 20, kWhite), note->Center());
+    if (const int daysLeft = TakeReplayDaysLeft(); daysLeft > 0)
+        DialogBox_RePlaying_Author(*offer, daysLeft);
+    else
+        DialogBox_RePlaying_Auto_Exp(*offer);
     Open(offer);
 }
 

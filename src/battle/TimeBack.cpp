@@ -141,7 +141,7 @@ void RestoreObjects(GameScene& scene, const WaveSnapshot& snapshot)
         scene.SetPhyProp(snapshot.m_Tiles[tile], kMapGrid.CenterOf(tile));
 }
 
-void RestoreCounts(const WaveSnapshot& snapshot)
+void ResetRecordStat(const WaveSnapshot& snapshot)
 {
     auto& stat = Stat::GetInstance();
     const int rewinds = stat.m_FightInfo.m_UseTimeBackCount;
@@ -228,7 +228,7 @@ bool TimeBack::Restart()
     Boss_CancelSkills();
     RestoreValues(scene, *m_GameScene);
     RestoreObjects(scene, *m_GameScene);
-    RestoreCounts(*m_GameScene);
+    ResetRecordStat(*m_GameScene);
     RemoveFun();
     g_GiftOpenScheduler.Cancel();
     m_IsRestarting = false;

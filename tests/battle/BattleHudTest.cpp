@@ -1,6 +1,7 @@
 // The HUD, the menu, the result and the cheats.
 #include "FlowTest.h"
 #include "Ui/front/Progression.h"
+#include "battle/GameInterface.h"
 #include "battle/LoadingScene.h"
 #include "battle/TimeBack.h"
 #include "battle/Tower.h"

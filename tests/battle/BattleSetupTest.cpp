@@ -3,6 +3,8 @@
 #include "OnlineTime.h"
 #include "Ui/front/Progression.h"
 #include "battle/LoadingScene.h"
+#include "battle/Tower.h"
+#include "battle/TowerStrength.h"
 
 namespace hg {
 namespace {
@@ -59,6 +61,16 @@ TEST_F(BattleSetup, HoneyIsCertainOnceForItsKey)
     EXPECT_EQ(Scene().AskHoneyMonsterType(), "");
     GameScene_DropHoneyMonster("S_Honey,0#M_Honey,1", "first");
     EXPECT_EQ(Scene().AskHoneyMonsterType(), "M_Honey");
+}
+
+TEST_F(BattleSetup, NewTowersGetTheRecommendedStrengthAndOldOnesAreCapped)
+{
+    Saved().SetTowerStrengLvl("HuoChai", 9);
+    const auto level = ConfigNode::Parse(R"({"Towers": ["HuoChai", "MoneyBox"], "HideTowers": ["YuSan"]})", "level");
+    EXPECT_TRUE(FillTowerStrengthList(level, 7));
+    EXPECT_EQ(g_TowerStrengLvlList, (std::map<std::string, int>{{"HuoChai", 5}, {"YuSan", 3}}));
+    EXPECT_EQ(Saved().GetTowerStrengLvl("HuoChai"), 9);
+    EXPECT_EQ(Saved().GetTowerStrengLvl("YuSan"), 3);
 }
 
 TEST_F(BattleSetup, OnlineTimeIsCreditedByTheMinute)

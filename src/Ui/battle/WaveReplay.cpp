@@ -55,10 +55,11 @@ void LevelSceneUI_BossPrewave()
 {
     GameScene_SetPause(true);
     const auto panel = Layout::Load("ui/Replay_Confirm.json");
-    const auto note = CompLabel::CreateWithTable({.Context = {{.Txt = "强攻模式只有一波，", .Cl = true}, {.Txt = "确定要重玩吗？"}},
-                                                  .Wrap = 300,
-                                                  .fontSize = 28,
-                                                  .fontColor = kStrokeBrown});
+    const auto note =
+        CompLabel::CreateWithTable({.Context = {{.Txt = "强攻模式只有一波，", .Cl = true}, {.Txt = "确定要重玩吗？"}},
+                                    .Wrap = 300,
+                                    .fontSize = 28,
+                                    .fontColor = kStrokeBrown});
     panel->Get("Note")->AddAt(note, {65, 0});
     Util_FixButtonFont(OnTap(panel, "Button_Cannel", G_CloseWindow));
     Util_FixButtonFont(OnTap(panel, "Button_QueDing", [] {
