@@ -23,9 +23,12 @@ protected:
         std::set<std::string> facts{fmt::format("money {} life {}", scene.GetMoney(), scene.GetLife())};
         for (const TilePos tile : AllTiles())
             facts.insert(fmt::format("tile {} {}: {}", tile.x, tile.y, static_cast<int>(scene.GetPhyProp(tile))));
-        for (const auto kind : {Tower, Building, Fruit, Object, Bullet})
+        for (const auto kind : {Tower, Building, Fruit, Object, MonsterCreater})
             for (auto* object : scene.GetObjectTable(kind))
                 facts.insert(Describe(*object));
+        for (auto* bullet : scene.GetBullets())
+            if (bullet->GetTowerType() == kBombType)
+                facts.insert(Describe(*bullet));
         return facts;
     }
 
@@ -125,6 +128,23 @@ TEST_F(Rewind, KeepsWhatWasBoughtAndRevivesAFruitThatWasBeingCollected)
     ASSERT_TRUE(Scene().FindObject(id));
     EXPECT_EQ(Scene().FindObject(id)->GetExtraArg(kFruitPickedSlot), 0);
     EXPECT_EQ(Scene().FindObject(id)->GetPosition(), Point(1, 8));
+}
+
+TEST_F(Rewind, GivesTheFortItsLifeBackFromTheFlyingBoss)
+{
+    constexpr int kFortLevel = 903;
+    Own(ESaveNumType::RestartNumber, 1);
+    Play(kFortLevel);
+    WaitForWave(2);
+    const auto facts = Facts();
+    ASSERT_TRUE(WaitUntil([] { return Scene().GetObjectCount(EGameObjectType::MonsterCreater) > 0; }));
+    Scene().FindObject(Scene().GetFlyBossId())->Damage(5000);
+
+    Tap("Button_Pause");
+    Tap("Button_Prewave");
+    EXPECT_EQ(Facts(), facts);
+    EXPECT_TRUE(Scene().GetMonsters().empty() && !Scene().GetFlyBossId());
+    EXPECT_EQ(Screen::Get("Hp")->Summary().percent, 100);
 }
 
 TEST_F(Rewind, CostsACardUnlessTheRightHasADayLeftOrNothingIsRewound)
