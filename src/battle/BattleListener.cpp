@@ -33,8 +33,8 @@ class BattleListener final : public CoreListener {
     // The running battle.
     void Tutorial_Run() override
     {
-        // A lesson that began now would close the offer that the result is waiting for.
-        if (g_CurTutorial || !HasResult(Battle()))
+        // No lesson may close the offer that a result waits for, or begin under the cut-in or the entrance.
+        if (g_CurTutorial || (!HasResult(Battle()) && !IsPauseHeld()))
             hg::Tutorial_Run();
     }
     void GameScene_OnUpdate(double dt) override { hg::GameScene_OnUpdate(dt); }
