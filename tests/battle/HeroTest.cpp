@@ -1,0 +1,147 @@
+#include "battle/Arena.h"
+
+#include "GameSceneMgr.h"
+#include "battle/BattleState.h"
+#include "battle/TimeBack.h"
+
+namespace hg {
+namespace {
+
+class Hero : public Arena {
+public:
+    static std::int64_t Honey() { return Save().GetData(ESaveNumType::Honey); }
+    static std::string OnMap() { return Tower_GetAnimalTower()->GetTowerType(); }
+
+    void StartSkill()
+    {
+        Tap("Panel_Skill");
+        ASSERT_TRUE(WaitUntil([] { return g_isDoSkill; }));
+    }
+    void UseSkill()
+    {
+        StartSkill();
+        ASSERT_TRUE(WaitUntil([] { return !g_isDoSkill; }));
+    }
+
+    // Seven waves of one monster; the trial ends as the sixth begins.
+    void AcceptTrial(const std::string& chest)
+    {
+        std::string waves = R"([{"Type": "Grub", "HP": 1e7, "Speed": 5}])";
+        for (int wave = 1; wave < 7; ++wave)
+            waves += R"(, [{"Type": "Grub", "HP": 1e7, "Speed": 5}])";
+        Enter(R"("FirstWave": 1, "Monsters": [)" + waves + "]");
+        Feed(Drop("Meat", {1, 8}), kHero);
+        OpenAndAccept(chest);
+    }
+    void OpenAndAccept(const std::string& chest)
+    {
+        Drop(chest, {3, 8});
+        TapTile({3, 8});
+        Wait(0.5);
+        ASSERT_TRUE(Battle().IsPause());
+        Tap("Button_LingQu");
+    }
+    void PlayToTheOffer()
+    {
+        KillMonstersUntil([] { return !g_TryOutInfo; });
+        Wait(0.5);
+    }
+};
+
+TEST_F(Hero, EachSkillCostsOneHoneyAndDealsWholeHits)
+{
+    for (const char* type : {"Bear1", "Bear2", "Bear3", "Bear4"}) {
+        SCOPED_TRACE(type);
+        Save().AddHero(type);
+        Save().AddSkillLvl(type, 2);
+        Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
+        const auto honey = Honey();
+        // The monster never comes within the hero's own range.
+        Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Grub", "HP": 1e6, "Speed": 1}]],
+                 "Map": ["........", "........", "S======.", "......=.", "......=.", "......=.", "......=.", "......=.",
+                         "......=.", "......H.", ".......h"])",
+              7);
+        const Monster& monster = AwaitMonster();
+        UseSkill();
+
+        const double hits = (monster.GetMaxHP() - monster.GetHP()) / ((monster.GetMaxHP() * 0.05 + 500 * 1.44) * 1.3);
+        EXPECT_GE(hits, 0.99);
+        EXPECT_NEAR(hits, std::round(hits), 1e-6);
+        EXPECT_EQ(Honey(), honey - 1);
+        EXPECT_FALSE(g_isUsingSkill || SceneChild(ESceneTag::SedMask) || Battle().IsPause());
+    }
+}
+
+TEST_F(Hero, TheTimeStopHoldsTheMonstersUntilItRunsOut)
+{
+    Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
+    Enter(R"("FirstWave": 1)");
+    Tower_ChangeAnimal("Bear5", 1);
+    const Monster& monster = AwaitMonster();
+    Wait(1);
+    StartSkill();
+    const Vec2 place = monster.GetPosition();
+    Wait(1);
+    EXPECT_EQ(monster.GetPosition(), place);
+    WaitUntil([] { return !g_isDoSkill; });
+    EXPECT_NE(monster.GetPosition(), place);
+}
+
+TEST_F(Hero, ASkillThatIsCutShortHoldsNoChestBack)
+{
+    Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
+    Enter();
+    StartSkill();
+    TimeBack::GetInstance().Restart();
+    EXPECT_FALSE(g_isDoSkill);
+}
+
+TEST_F(Hero, ATrialLendsAHeroWithTwoFreeSkillsAndEndsInAnOffer)
+{
+    Save().GetUseTower();
+    Save().AddSkillLvl("Bear1", 4);
+    Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
+    const auto honey = Honey();
+    AcceptTrial("Bear4TryOut");
+    EXPECT_EQ(OnMap(), "Bear4");
+    EXPECT_EQ(TowerAt(kHero)->GetLevel(), 5);
+    for (const int spent : {0, 0, 1}) {
+        UseSkill();
+        EXPECT_EQ(Honey(), honey - spent);
+    }
+
+    PlayToTheOffer();
+    EXPECT_TRUE(Shows("1500钻石"));
+    Tap("Button_Close");
+    EXPECT_EQ(OnMap(), "Bear1");
+    EXPECT_EQ(TowerAt(kHero)->GetTotalFruitCount(), 1);
+    EXPECT_TRUE(TowerAt(kHero)->HasBuff(EBuffType::Power));
+    EXPECT_FALSE(Battle().IsPause() || Save().IsBuyHero("Bear4"));
+}
+
+TEST_F(Hero, OneWhoWasBoughtIsNotSoldAgainByAReplay)
+{
+    Save().AddData(ESaveNumType::Diamond, 5000, EDataGetType::Free);
+    const auto diamonds = Save().GetData(ESaveNumType::Diamond);
+    AcceptTrial("Bear2TryOut");
+    PlayToTheOffer();
+    Tap("Button_LingQu");
+    EXPECT_EQ(Save().GetData(ESaveNumType::Diamond), diamonds - 800);
+
+    TimeBack::GetInstance().Restart();
+    ASSERT_TRUE(g_TryOutInfo);
+    PlayToTheOffer();
+    EXPECT_EQ(OnMap(), "Bear2");
+    EXPECT_FALSE(GsMgr_GetTipUI() || Battle().IsPause());
+}
+
+TEST_F(Hero, ASecondTrialStillGivesThePlayersOwnHeroBack)
+{
+    AcceptTrial("Bear2TryOut");
+    OpenAndAccept("Bear4TryOut");
+    PlayToTheOffer();
+    EXPECT_EQ(OnMap(), "Bear1");
+}
+
+} // namespace
+} // namespace hg
