@@ -22,7 +22,6 @@
 namespace hg {
 namespace {
 
-constexpr int kHeroGoodsId = 1007;
 constexpr double kHeroScale = 0.7;
 constexpr double kStarPitch = 40;
 
@@ -110,7 +109,7 @@ NodePtr CreatePriceLine(const std::string& heroType)
         .strokeColor = {149, 41, 0}};
     auto line = CompLabel::CreateWithTable(
         {.Context = {run}, .Wrap = 500, .fontSize = 18, .fontColor = {254, 252, 30}, .strokeEnabled = true});
-    line->SetVisible(std::exchange(g_IsShowInfo, true));
+    line->SetVisible(TakeShowInfo());
     return line;
 }
 
@@ -145,7 +144,7 @@ void Buy(const std::string& ownHero, const std::string& trialHero)
         BuyForDiamonds(*row->buyDiamond, ownHero, trialHero);
     } else if (row && row->buyRMB) {
         GsMgr_CloseTipUI();
-        BuyGoods(kHeroGoodsId);
+        BuyGoods(kHeroGoods);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "battle/GameInterface.h"
 #include "battle/Tower.h"
 #include "battle/menus/MapMenu.h"
+#include "core/NativeUtil.h"
 #include "core/Tower.h"
 #include "guidance/Achievement.h"
 #include "util/Sound.h"
@@ -47,7 +48,7 @@ NodePtr CreateOfferedCell(const std::string& type, Vec2 point)
 NodePtr CreateLockedCell(const std::string& type)
 {
     auto cell = CreateCell(type, {});
-    cell->SetDimmed(true);
+    Util::SetUIButtonDiableWithGray(cell);
     MapMenu::ShowPrice(*cell, Tower_GetMoney(type, 1));
     cell->AddAt(Util_GetLockedIcon(), {45, 45}, 2);
     return cell;
