@@ -86,7 +86,7 @@ void FillChip(Node& chip, const QuestEntry& entry, const std::string& picture)
     chip.AddAt(OutlinedText("", 22), {110, 27}, 0, EChipTag::Label);
     if (entry.Time > 0) {
         const auto countdown = BitmapLabel::Create(kNumberFont, SencondToMinute(Util::ToInt(entry.Time)));
-        chip.AddAt(countdown, {0, 12}, 101, EChipTag::Countdown)->SetAnchor(kLeftMiddle).SetScale(0.7);
+        chip.AddAt(countdown, {0, 10}, 101, EChipTag::Countdown)->SetAnchor(kLeftMiddle).SetScale(0.5);
     }
 }
 

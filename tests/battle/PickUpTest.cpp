@@ -4,6 +4,8 @@
 #include "Globals.h"
 #include "battle/Pause.h"
 
+#include <algorithm>
+
 namespace hg {
 namespace {
 

@@ -152,7 +152,7 @@ TEST_F(Conditions, ARewindTakesTheChipsVerdictBack)
     AwaitMonster();
     DestroyAll(*this);
     TimeBack::GetInstance().Restart();
-    EXPECT_EQ(State(), Running);
+    EXPECT_EQ(State(), EQuestState::Running);
     EXPECT_EQ(TextOf("QuestStrip"), "全部清除");
     EXPECT_FALSE(Find("QuestStrip/5")) << "the stamp";
 }
