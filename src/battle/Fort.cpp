@@ -6,8 +6,8 @@
 #include "battle/GameObject.h"
 #include "battle/Monster.h"
 #include "battle/Quest.h"
-#include "core/Monster.h"
 #include "core/Building.h"
+#include "core/Monster.h"
 #include "engine/Controls.h"
 #include "util/DebugLog.h"
 

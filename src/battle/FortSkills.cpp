@@ -11,8 +11,8 @@
 #include "core/Building.h"
 #include "core/Monster.h"
 #include "core/Tower.h"
-#include "util/DebugLog.h"
 #include "engine/Random.h"
+#include "util/DebugLog.h"
 #include "util/Numbers.h"
 
 namespace hg {

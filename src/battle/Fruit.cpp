@@ -46,7 +46,8 @@ void AddHalo(const Fruit& gift)
 void MarkAsFed(Tower& tower)
 {
     if (!tower.GetModel()->Child(kFedMarkTag))
-        SetModelEffect(tower, "tutorial_jqgj", kFedMarkTag, kFedMarkTag)->SetPosition({0, Tower_GetModelOffsetY(tower)});
+        SetModelEffect(tower, "tutorial_jqgj", kFedMarkTag, kFedMarkTag)
+            ->SetPosition({0, Tower_GetModelOffsetY(tower)});
 }
 
 void Vanish(Fruit& food)
@@ -84,14 +85,18 @@ void CountMeal(const Tower& tower, const Fruit& food)
         ++g_OneLevelList.GetAllfood;
 }
 
+void AllClearOrPick_AwardText(const NodePtr& banner, const std::string& text)
+{
+    banner->AddAt(Sprite::CreateSliced(KitPath("bar_bg.png"), {21, 0, 1, 43}, {140, 43}), {0, -45})->SetScale(0.8);
+    banner->AddAt(KitSprite("icon_food.png"), {-50, -45})->SetScale(0.7);
+    banner->AddAt(BitmapLabel::Create(kNumberFont, text), {10, -45})->SetScale(0.7);
+}
+
 void ShowAllFoodBanner()
 {
-    const auto banner = Node::Create();
-    banner->Add(KitSprite("Food_Allpick.png"));
     const int chapter = g_Progress.Chapter->Id;
-    if (!Record::GetInstance().IsEatAllFruit(g_Progress.Hard, chapter, g_Progress.Level->Id))
-        AllClearOrPick_AwardText(banner, "+" + std::to_string(FindChapterInfo(chapter)->AllFruit[g_Progress.Hard]));
-    GsMgr_AddTipNodePos(banner);
+    ShowFeatBanner("Food_Allpick.png", FindChapterInfo(chapter)->AllFruit[g_Progress.Hard],
+                   Record::GetInstance().IsEatAllFruit(g_Progress.Hard, chapter, g_Progress.Level->Id));
 }
 
 } // namespace
@@ -157,11 +162,13 @@ bool Fruit_IsEatAllFruit()
     return g_OneLevelList.GetAllfood > 0 && g_OneLevelList.GetAllfood >= GameScene_GetFruitCount();
 }
 
-void AllClearOrPick_AwardText(const NodePtr& banner, const std::string& text)
+void ShowFeatBanner(const std::string& picture, int cakes, bool wasPaid)
 {
-    banner->AddAt(Sprite::CreateSliced(KitPath("bar_bg.png"), {21, 0, 1, 43}, {140, 43}), {0, -45})->SetScale(0.8);
-    banner->AddAt(KitSprite("icon_food.png"), {-50, -45})->SetScale(0.7);
-    banner->AddAt(BitmapLabel::Create(kNumberFont, text), {10, -45})->SetScale(0.7);
+    const auto banner = Node::Create();
+    banner->Add(KitSprite(picture));
+    if (!wasPaid)
+        AllClearOrPick_AwardText(banner, "+" + std::to_string(cakes));
+    GsMgr_AddTipNodePos(banner);
 }
 
 } // namespace hg

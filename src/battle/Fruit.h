@@ -34,8 +34,8 @@ void Fruit_AddWings(Fruit& fruit);
 
 // Whether some food, and all that the level has, was fed to towers.
 bool Fruit_IsEatAllFruit();
-// Adds the line that promises cakes under a banner.
-void AllClearOrPick_AwardText(const NodePtr& banner, const std::string& text);
+// Raises the banner of a feat, with the cakes that the win screen will pay unless it has paid them before.
+void ShowFeatBanner(const std::string& picture, int cakes, bool wasPaid);
 
 // Callbacks of the battle core.
 void Fruit_OnCreate(Fruit& fruit);

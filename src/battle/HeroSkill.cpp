@@ -15,9 +15,9 @@
 #include "core/Monster.h"
 #include "core/Tower.h"
 #include "engine/Director.h"
-#include "util/DebugLog.h"
 #include "engine/Particles.h"
 #include "engine/Random.h"
+#include "util/DebugLog.h"
 #include "util/Numbers.h"
 #include "util/Widgets.h"
 
@@ -101,7 +101,8 @@ void AimAtAllInRange(Tower& hero)
 {
     hero.ClearSkillTargetIds();
     const auto kind = static_cast<EGameObjectType>(hero.GetSkillLevelPropertyInt("ExplodeTarget"));
-    for (const ObjectId id : Battle().ScriptGetObjectsByRange(hero, hero.GetSkillLevelPropertyFloat("AOERange"), kind)) {
+    for (const ObjectId id :
+         Battle().ScriptGetObjectsByRange(hero, hero.GetSkillLevelPropertyFloat("AOERange"), kind)) {
         if (const Tower* tower = Fetch<Tower>(id); !tower || !tower->IsAnimal())
             hero.AddSkillTargetId(id);
     }

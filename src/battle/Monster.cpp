@@ -5,17 +5,17 @@
 #include "Ui/festival/FestivalUI.h"
 #include "battle/ActorTools.h"
 #include "battle/Fruit.h"
-#include "battle/HeroSkill.h"
 #include "battle/GiftDrops.h"
+#include "battle/HeroSkill.h"
 #include "battle/Stat.h"
 #include "battle/Tower.h"
 #include "core/Fruit.h"
 #include "core/Monster.h"
 #include "engine/Director.h"
-#include "util/DebugLog.h"
 #include "engine/Random.h"
 #include "guidance/Achievement.h"
 #include "guidance/Tutorial.h"
+#include "util/DebugLog.h"
 #include "util/Sound.h"
 
 #include <algorithm>
@@ -89,13 +89,14 @@ bool IsTrialWorthwhile(const std::string& chestType)
 void OpenByItself(const Fruit& chest)
 {
     g_GiftOpenScheduler.Cancel();
-    g_GiftOpenScheduler = Director::Get().GetScheduler().Every(kSelfOpenSeconds, Pausable::Yes, [id = chest.GetObjectId()] {
-        Fruit* waiting = Fetch<Fruit>(id);
-        if (!waiting || HasResult(Battle()))
-            g_GiftOpenScheduler.Cancel();
-        else if (!g_isDoSkill)
-            Fruit_OnSelected(*waiting);
-    });
+    g_GiftOpenScheduler =
+        Director::Get().GetScheduler().Every(kSelfOpenSeconds, Pausable::Yes, [id = chest.GetObjectId()] {
+            Fruit* waiting = Fetch<Fruit>(id);
+            if (!waiting || HasResult(Battle()))
+                g_GiftOpenScheduler.Cancel();
+            else if (!g_isDoSkill)
+                Fruit_OnSelected(*waiting);
+        });
 }
 
 void CountKill(const std::string& towerType)

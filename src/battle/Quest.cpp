@@ -52,9 +52,9 @@ void Quest::Update(double dt)
 {
     if (HasResult(Battle()))
         return;
-    for (QuestEntry* goal : Running({BuildTowerTopLevel, KillMonsterInTime, KillMonsterByTower, DestroyBuilding,
-                                     GetTowerFromBuilding, FindTower, GetMoney, FullHP, ClearAllBuilding, GetFruit,
-                                     GetFruitX})) {
+    for (QuestEntry* goal :
+         Running({BuildTowerTopLevel, KillMonsterInTime, KillMonsterByTower, DestroyBuilding, GetTowerFromBuilding,
+                  FindTower, GetMoney, FullHP, ClearAllBuilding, GetFruit, GetFruitX})) {
         if (!goal->IsWithinLimit())
             Fail(*goal, EQuestState::Missed);
     }
@@ -252,9 +252,10 @@ void Quest::OnQuestFailedAction(const QuestEntry& entry)
     const Size map = Battle().GetSizePix();
     const auto banner = OutlinedText(GetDesc(entry), 30);
     Battle().GetTmxLayer()->AddAt(banner, {map.width / 2, map.height}, kBannerTag, kBannerTag);
-    banner->Run(Sequence(MoveBy(0.5, {0, -70}), Delay(0.5), TintTo(0, {255, 110, 150}), Delay(0.5),
-                         TintTo(0, {254, 0, 0})));
-    banner->Run(Sequence(Delay(3), Parallel(FadeOut(1), Repeat(5, Sequence(MoveBy(0.1, {30, -15}), MoveBy(0.1, {-30, -15})))),
+    banner->Run(
+        Sequence(MoveBy(0.5, {0, -70}), Delay(0.5), TintTo(0, {255, 110, 150}), Delay(0.5), TintTo(0, {254, 0, 0})));
+    banner->Run(Sequence(Delay(3),
+                         Parallel(FadeOut(1), Repeat(5, Sequence(MoveBy(0.1, {30, -15}), MoveBy(0.1, {-30, -15})))),
                          RemoveSelf()));
 }
 

@@ -5,8 +5,8 @@
 #include "Ui/battle/QuestUI.h"
 #include "battle/ActorTools.h"
 #include "battle/BattleClock.h"
-#include "util/DebugLog.h"
 #include "engine/Resources.h"
+#include "util/DebugLog.h"
 #include "util/Numbers.h"
 #include "util/Widgets.h"
 

@@ -9,8 +9,6 @@
 #include "battle/Tower.h"
 #include "core/Building.h"
 #include "core/Tower.h"
-#include "util/Toasts.h"
-#include "util/Widgets.h"
 
 #include <algorithm>
 
@@ -32,12 +30,9 @@ int CountTowers(const auto& matches)
 
 void ShowAllClearBanner()
 {
-    const auto banner = Node::Create();
-    banner->Add(KitSprite("Object_Allclear.png"));
     const int chapter = g_Progress.Chapter->Id;
-    if (!Record::GetInstance().IsClearBuild(g_Progress.Hard, chapter, g_Progress.Level->Id))
-        AllClearOrPick_AwardText(banner, "+" + std::to_string(FindChapterInfo(chapter)->ClearBuild[g_Progress.Hard]));
-    GsMgr_AddTipNodePos(banner);
+    ShowFeatBanner("Object_Allclear.png", FindChapterInfo(chapter)->ClearBuild[g_Progress.Hard],
+                   Record::GetInstance().IsClearBuild(g_Progress.Hard, chapter, g_Progress.Level->Id));
 }
 
 } // namespace

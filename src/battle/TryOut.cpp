@@ -167,8 +167,8 @@ void InitTryOutUI(const NodePtr& center, const std::string& heroType)
 void CreateTryOutUI(const Fruit& chest)
 {
     g_Offer = Offer{chest.GetConfig().GetString("TowerType"), chest.GetConfig().GetInt("TryOutRound")};
-    const auto panel =
-        OpenPanel(g_Offer->hero, "text_freetry.png", CreateGiftLines(g_Offer->hero), "text_trynow.png", tryOutBtn_OnWork);
+    const auto panel = OpenPanel(g_Offer->hero, "text_freetry.png", CreateGiftLines(g_Offer->hero), "text_trynow.png",
+                                 tryOutBtn_OnWork);
     panel->Get("Button_Close")->SetVisible(false);
 }
 

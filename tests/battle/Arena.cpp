@@ -47,7 +47,7 @@ Json DescribeLevel(const std::string& keys)
 
 void Arena::SetUp()
 {
-    options.resources = DataDir() + "/fixtures";
+    options.resources = FixtureDir();
     std::filesystem::create_directories(options.resources + "/Level");
     Start();
     for (const char* lesson : {"PlayPreRound", "TryOut", "TryOutUseSkill"})

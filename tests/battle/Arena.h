@@ -23,6 +23,8 @@ public:
     static constexpr TilePos kHero{2, 3};
 
     void SetUp() override;
+    // Searched before the game's own resources.
+    std::string FixtureDir() { return DataDir() + "/fixtures"; }
 
     // Plays the level with these keys, given as JSON members, from its start signal on.
     void Enter(const std::string& keys = "", int levelId = 1, EDupType mode = EDupType::Normal);

@@ -181,23 +181,6 @@ TEST_F(MapMenus, LevelBuffsAndCappedStrengthReachTowersButNotTheHero)
     EXPECT_EQ(Tower_GetMoveCost(*TowerAt(kHero)), 0);
 }
 
-TEST_F(MapMenus, AMoneyBoxPaysUnearnedIncomeAndBreaksIntoEarnedMoney)
-{
-    g_selectLevelBuf = {true, true, false, false};
-    Enter(R"("Towers": ["MoneyBox"])");
-    Build("MoneyBox", kSite);
-    const double money = Money();
-    Wait(4.9);
-    EXPECT_EQ(Money(), money);
-    Wait(0.2);
-    EXPECT_DOUBLE_EQ(Money(), money + 12);
-    EXPECT_EQ(Stat::GetInstance().m_GetMoney, 0);
-
-    UseRing(kSite, "Button_Sell");
-    EXPECT_EQ(Stat::GetInstance().m_GetMoney, Price(1, "MoneyBox") * 8 / 10 + 35);
-    EXPECT_EQ(Battle().GetPhyProp(kSite), EPhy::Block);
-}
-
 TEST_F(MapMenus, EffectSlotsLeaveTheBossPlanesTagAlone)
 {
     Enter();

@@ -74,7 +74,8 @@ TEST_F(PickUps, HoneyAndClocksCountOnceHoweverOftenTheyArePicked)
 
 TEST_F(PickUps, AWaveReleasesItsFlyingFruitOnceAndATapMakesItFood)
 {
-    Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Grub", "Count": 2, "HP": 1e7, "Speed": 5, "FlyFruit": "Pear,0,200"}]])");
+    Enter(
+        R"("FirstWave": 1, "Monsters": [[{"Type": "Grub", "Count": 2, "HP": 1e7, "Speed": 5, "FlyFruit": "Pear,0,200"}]])");
     Wait(5);
     ASSERT_EQ(FruitTypes(), Types{"Pear"});
     const Fruit& pear = *Battle().GetFruits()[0];
@@ -87,13 +88,13 @@ TEST_F(PickUps, AUsedOnceKeySkipsTheDropButNotTheKill)
 {
     Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Grub", "Count": 3, "Drop": "Meat,1", "DropOnceKey": "once"},
                                            {"Type": "M_Honey", "Drop": "Pear,1"}, {"Type": "Grub"}]])");
-    Save().GetDayAchievement();
-    Save().ClearDayAchievement();
     Save().SetDayAchievementKey("day_1");
     for (int monster = 0; monster < 3; ++monster)
         KillNextMonster();
     EXPECT_EQ(FruitTypes(), Types{"Meat"});
-    EXPECT_EQ(Save().GetDayAchievement().at(0).num, 3);
+    Save().Save();
+    Tick();
+    EXPECT_EQ(Do("record")["record"]["m_AchievementData"]["daySelect"]["day_1"]["num"].AsInt(), 3);
 
     KillNextMonster();
     const auto honey = std::ranges::count(FruitTypes(), "Honey");
@@ -114,7 +115,9 @@ TEST_F(PickUps, AChestForAHeroWhoIsNoGainBecomesAGift)
 
 TEST_F(PickUps, AChestOpensByItselfOnlyInItsOwnRunningBattle)
 {
-    const auto opensWithin = [&](double seconds) { return WaitUntil([] { return IsShown("Button_LingQu"); }, seconds); };
+    const auto opensWithin = [&](double seconds) {
+        return WaitUntil([] { return IsShown("Button_LingQu"); }, seconds);
+    };
     Enter();
     Monster_CreateFruit("Bear2TryOut,1", kSomewhere);
     GameScene_SetPause(true);

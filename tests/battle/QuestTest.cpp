@@ -22,7 +22,8 @@ public:
     {
         Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Grub", "Count": 2, "HP": 1e7, "Speed": 20}]],
                  "Put": [[1, 6, "Stone"], [3, 6, {"Type": "Cage", "Tower": "ZuQiu,1,1"}], [5, 6, "Bubble_Pear"]],
-                 "Quest2": [)" + conditions + "]",
+                 "Quest2": [)" +
+                  conditions + "]",
               1, EDupType::Hard);
         m_Built = 0;
     }
