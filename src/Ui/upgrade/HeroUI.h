@@ -1,11 +1,30 @@
-// The screens on which a hero is bought and levelled up.
+// The screens on which a hero is bought, levelled up and chosen.
 #pragma once
 
 #include "engine/Node.h"
+#include "shop/PayReturn.h"
 
-namespace hg::HeroUI {
+namespace hg {
 
-// The screen of that hero, counted from 1, for the caller to open as a pop-up.
-NodePtr InfoUI(int heroIndex, bool showArrows);
+// Passed on to every hero screen that is reached from the first.
+struct HeroOptions {
+    bool mask = false;              // darkens what the pop-up's own mask lies beneath: a result screen
+    std::function<void()> callBack; // runs after the player has closed the screen
+    bool showArrows = true;         // off in a battle
+};
 
-} // namespace hg::HeroUI
+// Opens the screen of the hero g_HeroIndex.
+void OpenInfoUI(const HeroOptions& options = {});
+// The lesson's step: raises the first hero to level 2, at its price.
+void OnClickLvlUp();
+
+// Heroes are counted from 1, in the order of HeroConfig.
+namespace HeroUI {
+
+// The purchase, level-up or top-level screen, for the caller to open as a pop-up. Null for an unknown hero.
+NodePtr InfoUI(int heroIndex, const HeroOptions& options = {});
+// Takes the diamonds, or offers a hero who is sold for real money. The continuation follows a top-up of diamonds.
+void BuyHero(int heroIndex, const PayReturnTable& then = {});
+
+} // namespace HeroUI
+} // namespace hg

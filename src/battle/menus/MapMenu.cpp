@@ -119,7 +119,7 @@ void OpenTreeUpgrade()
 void OpenHeroUpgrade(const Tower& hero)
 {
     GameScene_SetPause(true);
-    GsMgr_CreateTipUI(HeroUI::InfoUI(HeroIndexOf(hero.GetTowerType()).value(), false));
+    GsMgr_CreateTipUI(HeroUI::InfoUI(HeroIndexOf(hero.GetTowerType()).value(), {.showArrows = false}));
     Model_ClearLvUpTip(hero);
 }
 
