@@ -7,6 +7,7 @@ namespace hg::Depth {
 
 constexpr int kIsland = 0;
 constexpr int kGroundEffect = 900;
+constexpr int kMotes = 2900;
 constexpr int kBullet = 3000;
 constexpr int kHitEffect = 3500;
 constexpr int kFruit = 4000;

@@ -22,6 +22,9 @@ constexpr int kDecorKinds = 4;
 constexpr int kSceneryKinds = 3;
 constexpr double kDecorChance = 0.42;
 constexpr double kPathDecorChance = 0.5;
+constexpr double kLightPatchChance = 0.6;
+constexpr int kMotes = 10;
+constexpr double kMoteOpacity = 220;
 
 class Painter {
 public:
@@ -34,10 +37,15 @@ public:
     {
         PaintCliffs();
         PaintGround();
+        PaintPatches();
+        PaintThickets();
+        PaintPath("path_verge", Shade(0.4), {0, 0});
         PaintWater();
         PaintPath("path_wide", Tint("PathRim"), {0, 0});
-        PaintPath("path", Tint("Path"), {0, -1.5});
+        PaintPath("path", Tint("Path"), {0, -2});
+        PaintPath("path_worn", Lerp(Tint("Path"), kWhite, 0.2), {0, -2});
         Decorate();
+        AddMotes();
     }
 
 private:
@@ -55,6 +63,8 @@ private:
         return {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255), static_cast<int>(rgb & 255)};
     }
 
+    Color Shade(double depth) const { return Lerp(Tint("Ground"), Tint("Rim"), depth); }
+
     Node& Lay(std::string_view shape, Vec2 point, Color tint)
     {
         return m_Island->AddAt(Sprite::Create(fmt::format("{}{}.png", kShapes, shape)), point)->SetColor(tint);
@@ -69,38 +79,73 @@ private:
 
     Vec2 Scatter(double reach) { return {m_Random.Real(-reach, reach), m_Random.Real(-reach, reach)}; }
 
+    // A cliff that fills a gap of one tile lies in shadow, or it would pass for a rock.
     void PaintCliffs()
     {
-        for (const TilePos tile : AllTiles())
-            if (IsLand(tile) && !IsLand(tile + TilePos{0, 1}))
-                Lay(fmt::format("cliff{}", m_Random.Int(1, kCliffKinds)), kMapGrid.CenterOf(tile), Tint("Cliff"));
+        for (const TilePos tile : AllTiles()) {
+            if (!IsLand(tile) || IsLand(tile + TilePos{0, 1}))
+                continue;
+            const Color tint = IsLand(tile + TilePos{0, 2}) ? Lerp(Tint("Cliff"), kBlack, 0.55) : Tint("Cliff");
+            Lay(fmt::format("cliff{}", m_Random.Int(1, kCliffKinds)), kMapGrid.CenterOf(tile), tint);
+        }
     }
 
-    // The centres of the tiles that pass the test, and the points between those of them that touch.
-    static std::vector<Vec2> Cover(auto passes)
+    // The centres of the tiles that pass the test, and the points that cut the way between neighbours into parts.
+    static std::vector<Vec2> Cover(int parts, auto passes)
     {
         std::vector<Vec2> points;
-        for (const TilePos tile : AllTiles())
-            for (const TilePos step : {TilePos{0, 0}, {1, 0}, {0, 1}, {1, 1}})
-                if (passes(tile) && passes(tile + step) && passes(tile + TilePos{step.x, 0}) &&
-                    passes(tile + TilePos{0, step.y}))
-                    points.push_back(Lerp(kMapGrid.CenterOf(tile), kMapGrid.CenterOf(tile + step), 0.5));
+        for (const TilePos tile : AllTiles()) {
+            if (!passes(tile))
+                continue;
+            points.push_back(kMapGrid.CenterOf(tile));
+            for (const TilePos step : {TilePos{1, 0}, {0, 1}, {1, 1}})
+                if (passes(tile + step) && passes(tile + TilePos{step.x, 0}) && passes(tile + TilePos{0, step.y}))
+                    for (double part = 1; part < parts; ++part)
+                        points.push_back(Lerp(kMapGrid.CenterOf(tile), kMapGrid.CenterOf(tile + step), part / parts));
+        }
         return points;
     }
 
     void PaintGround()
     {
-        const std::pair<std::string_view, Color> layers[] = {
+        const std::pair<std::string, Color> layers[] = {
             {"land_outline", kOutline}, {"land_lip", Tint("Rim")}, {"land", Tint("Ground")}};
-        for (const auto& [shape, tint] : layers)
-            for (const Vec2 point : Cover([this](TilePos tile) { return IsShore(tile); }))
+        for (const auto& [shape, tint] : layers) {
+            for (const Vec2 point : Cover(2, [this](TilePos tile) { return IsShore(tile); }))
                 Lay(shape, point, tint);
+            PaintNooks(shape + "_nook_low", 1, tint);
+            PaintNooks(shape + "_nook_high", -1, tint);
+        }
         for (const TilePos tile : AllTiles())
             if (IsLand(tile) && !IsShore(tile))
                 Lay("land", kMapGrid.CenterOf(tile), Tint("Ground"));
+    }
+
+    // Rounds the corners of the sky that have land beside them and below (1) or above (-1).
+    void PaintNooks(const std::string& shape, int down, Color tint)
+    {
         for (const TilePos tile : AllTiles())
-            if (IsLand(tile) && (tile.x + tile.y) % 2 == 0)
-                Lay("patch", kMapGrid.CenterOf(tile), Tint("Patch"));
+            for (const int side : {-1, 1})
+                if (!IsLand(tile) && IsLand(tile + TilePos{side, 0}) && IsLand(tile + TilePos{0, down}))
+                    Lay(shape, kMapGrid.CenterOf(tile), tint).SetScale({1.0 * side, 1});
+    }
+
+    void PaintPatches()
+    {
+        for (const TilePos tile : AllTiles()) {
+            if (!IsLand(tile))
+                continue;
+            const Color tint = m_Random.Chance(kLightPatchChance) ? Tint("Patch") : Shade(0.15);
+            Node& patch = Lay("patch", kMapGrid.CenterOf(tile) + Scatter(4), tint);
+            patch.SetRotation(90 * m_Random.Int(0, 3));
+        }
+    }
+
+    // Scenery stands on darker ground, which tells the player that nothing can ever be built there.
+    void PaintThickets()
+    {
+        for (const Vec2 point : Cover(2, [this](TilePos tile) { return At(tile) == ETerrain::Scenery; }))
+            Lay("thicket", point, Shade(0.7));
     }
 
     void PaintWater()
@@ -110,7 +155,7 @@ private:
                                                              {"pond_shallows", Lerp(Tint("Water"), kWhite, 0.55)},
                                                              {"pond", Tint("Water")}};
         for (const auto& [shape, tint] : layers)
-            for (const Vec2 point : Cover([this](TilePos tile) { return At(tile) == ETerrain::Water; }))
+            for (const Vec2 point : Cover(3, [this](TilePos tile) { return At(tile) == ETerrain::Water; }))
                 Lay(shape, point, tint);
     }
 
@@ -166,6 +211,21 @@ private:
         for (const TilePos entrance : m_Level.entrances)
             if (entrance != m_Level.entrances.front() || m_Level.type == ELevelType::Boss)
                 Lay("burrow", kMapGrid.CenterOf(entrance), kWhite);
+    }
+
+    // Petals, snow or sparks: each fades in, drifts on the theme's wind, and starts again.
+    void AddMotes()
+    {
+        const Vec2 wind{m_Level.theme.GetFloat("WindX"), m_Level.theme.GetFloat("WindY")};
+        for (int i = 0; i < kMotes; ++i) {
+            const Vec2 start{m_Random.Real(0, kMapWidth), m_Random.Real(0, kMapHeight)};
+            const double seconds = m_Random.Real(4, 8);
+            const auto mote = m_Map.AddAt(Sprite::Create(m_Level.themeFolder + "mote.png"), start, Depth::kMotes);
+            mote->SetScale(m_Random.Real(0.7, 1.1)).SetOpacity(0);
+            mote->Run(Loop(Parallel(MoveBy(seconds, wind * seconds + Scatter(30)), RotateBy(seconds, 240),
+                                    Sequence(FadeTo(1, kMoteOpacity), Delay(seconds - 2), FadeOut(1))),
+                           Place(start)));
+        }
     }
 
     void Float(Node& node)
