@@ -81,8 +81,7 @@ double SecondsLeft(const QuestEntry& entry)
 
 void FillChip(Node& chip, const QuestEntry& entry, const std::string& picture)
 {
-    const auto icon = chip.AddAt(Sprite::Create(picture), {-5, 27}, 0, EChipTag::Icon);
-    icon->SetAnchor(kLeftMiddle).SetScale(kIconSide / std::max(icon->GetSize().width, icon->GetSize().height));
+    chip.AddAt(QuestUI::CreateIcon(picture, kIconSide), {-5, 27}, 0, EChipTag::Icon)->SetAnchor(kLeftMiddle);
     chip.AddAt(OutlinedText("", 22), {110, 27}, 0, EChipTag::Label);
     if (entry.Time > 0) {
         const auto countdown = BitmapLabel::Create(kNumberFont, SencondToMinute(Util::ToInt(entry.Time)));

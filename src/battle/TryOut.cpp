@@ -77,6 +77,7 @@ NodePtr OpenPanel(const std::string& heroType, const char* title, const NodePtr&
     const auto background = panel->Get("Image_Bg");
     background->AddAt(KitSprite(title), CenterPos(background, 0, 180), 1);
     background->AddAt(text, CenterPos(background, 0, 90), 1);
+    background->Get("Image_Note")->SetVisible(text->IsVisible());
     const auto button = OnTap(panel, "Button_LingQu", std::move(onTap));
     Btn_Light(button, KitPath("btn1_g2.png"));
     button->AddAt(KitSprite(buttonWord), button->Center() + kButtonFace, 1);

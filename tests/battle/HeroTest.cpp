@@ -112,6 +112,13 @@ TEST_F(Hero, ATrialLendsAHeroWithTwoFreeSkillsAndEndsInAnOffer)
 
     PlayToTheOffer();
     EXPECT_TRUE(Shows("1500钻石"));
+    // Too few diamonds lead to their top-up, and that back to the offer.
+    Tap("Button_LingQu");
+    Wait(1);
+    EXPECT_FALSE(Shows("1500钻石"));
+    Tap("btn_close");
+    Wait(1);
+    EXPECT_TRUE(Shows("1500钻石") && Battle().IsPause());
     Tap("Button_Close");
     EXPECT_EQ(OnMap(), "Bear1");
     EXPECT_EQ(TowerAt(kHero)->GetTotalFruitCount(), 1);

@@ -102,6 +102,18 @@ TEST_F(PickUps, AUsedOnceKeySkipsTheDropButNotTheKill)
     EXPECT_EQ(std::ranges::count(FruitTypes(), "Pear"), 0);
 }
 
+TEST_F(PickUps, AFestivalItemIsCountedAtOnceAndAGiftBoxOpensItsPack)
+{
+    Enter();
+    Drop("FestivalGift1", {1, 8});
+    Drop("Gift", {3, 8});
+    TapTile({1, 8});
+    EXPECT_EQ(Save().GetData(ESaveNumType::HolidayItem1), 1);
+    TapTile({3, 8});
+    EXPECT_TRUE(Battle().IsPause() && GsMgr_GetTipUI());
+    EXPECT_EQ(FruitTypes(), Types{});
+}
+
 TEST_F(PickUps, AChestForAHeroWhoIsNoGainBecomesAGift)
 {
     Save().AddHero("Bear4");

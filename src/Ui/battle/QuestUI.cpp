@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec2 kLeftMiddle{0, 0.5};
 constexpr double kDescriptionWidth = 320;
+constexpr double kIconSide = 68;
 constexpr double kRowY = 70;
 constexpr double kNotePitch = 180;
 
@@ -39,11 +40,8 @@ bool AddDetails(Node& note, const QuestEntry& entry, const std::optional<std::st
         x = AppendToRow(note, PlainText(SencondToMinute(Util::ToInt(entry.Time))), x) + 10;
     }
     const auto progress = Quest::GetProgressText(entry);
-    if (progress && icon) {
-        const auto smallIcon = Sprite::Create(*icon);
-        smallIcon->SetScale(0.6);
-        x = AppendToRow(note, smallIcon, x) + 4;
-    }
+    if (progress && icon)
+        x = AppendToRow(note, QuestUI::CreateIcon(*icon, kIconSide * 0.55), x) + 4;
     if (progress)
         AppendToRow(note, PlainText(*progress), x);
     return entry.Time > 0 || progress;
@@ -57,7 +55,7 @@ void FillNote(Node& note, const QuestEntry& entry)
     }
     const auto icon = Quest::GetIconName(entry);
     if (icon)
-        note.AddAt(Sprite::Create(*icon), CenterPos(note, -120), 100);
+        note.AddAt(QuestUI::CreateIcon(*icon, kIconSide), CenterPos(note, -120), 100);
 
     const bool hasDetails = AddDetails(note, entry, icon);
     const auto description = note.AddAt(PlainText(Quest::GetDesc(entry)), {190, hasDetails ? 105 : 85}, 100);
@@ -101,6 +99,13 @@ NodePtr QuestUI::Create()
     background->AddAt(KitSprite("text_wincondition.png"), CenterPos(background, 0, 115), 1);
     ListConditions(*center);
     return popup;
+}
+
+NodePtr QuestUI::CreateIcon(const std::string& picture, double side)
+{
+    auto icon = Sprite::Create(picture);
+    icon->SetScale(side / std::max(icon->GetSize().width, icon->GetSize().height));
+    return icon;
 }
 
 NodePtr QuestUI::CreateStamp(const QuestEntry& entry)

@@ -33,9 +33,7 @@ double FirstCellX(double width, Vec2 tile, Size map)
 
 Ptr<ButtonExten> CreateCell(const std::string& type, std::function<void()> action)
 {
-    auto cell = MapMenu::CreateButton(type, g_UiIconPath + Tower_GetIcon(type) + ".png", std::move(action));
-    cell->AddAt(KitSprite("build_cell.png"), cell->Center(), -1);
-    return cell;
+    return MapMenu::CreateButton(type, g_UiIconPath + Tower_GetIcon(type) + ".png", std::move(action));
 }
 
 NodePtr CreateOfferedCell(const std::string& type, Vec2 point)
