@@ -125,12 +125,8 @@ void Boss_OnDamage(const GameObject& boss)
 
 void Fort_OnTimeback()
 {
-    GameScene& scene = Battle();
     Fort_RemoveAimTip();
-    scene.SetFlyBossId(FlyBossOnMap());
-    // A wave begins only on a clear field, so every spawner was dropped after the snapshot.
-    for (GameObject* spawner : scene.GetObjectTable(EGameObjectType::MonsterCreater))
-        scene.RemoveObject(*spawner);
+    Battle().SetFlyBossId(FlyBossOnMap());
     Fort_OnDamage();
 }
 
