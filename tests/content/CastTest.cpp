@@ -81,5 +81,19 @@ TEST_F(Cast, HitsEndAndMarksLast)
         ExpectMovements(FileOf(name, "anim/Effect"), {name}, {});
 }
 
+// The battle waits for the end of some of these, and nobody removes the rest.
+TEST_F(Cast, TheMapsEventsEndAndItsTipsLast)
+{
+    StartBlank();
+    for (const std::string_view name : {"GO", "build", "Change", "monstorBorn", "lvup", "Demolition", "Project_die",
+                                        "forbidTip", "PathTipBg", "tx_bubble_disappear", "tx_Wing_disappear",
+                                        "Skill_shield_disappear", "tx_starbreak", "tx_skill_after", "tx_fuhuo"})
+        ExpectMovements(FileOf(name, "anim/Effect"), {}, {name});
+    for (const std::string_view name : {"select", "selectTip", "buildTip", "lvupTip", "AimTip", "PathTip", "HitMe",
+                                        "Ptgj", "tutorial_jqgj", "tx_bubble", "tx_Wing", "Skill_shield"})
+        ExpectMovements(FileOf(name, "anim/Effect"), {name}, {});
+    ExpectMovements(FileOf("home"), {"home_1", "home_2", "home_3", "home_4"}, {});
+}
+
 } // namespace
 } // namespace hg
