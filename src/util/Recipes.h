@@ -11,6 +11,8 @@ inline constexpr const char* kStarTrail = "res/particles/particle_rotation.json"
 void ScaleAnim(const NodePtr& node, const NodePtr& button, double delay, double scale = 1);
 // A heartbeat, once a second.
 void Anim_Beat(const NodePtr& node);
+// Floats up a little and back, once a second.
+void Anim_Bob(const NodePtr& node);
 // Pulses between two scales, taking that many frames each way.
 void Anim_Flash(const NodePtr& node, double first, double second, int frames, double delay = 0);
 // Squashes and stretches about its present scale.

@@ -64,6 +64,11 @@ void ScaleAnim(const NodePtr& node, const NodePtr& button, double delay, double 
     node->Run(Sequence(After(delay, appear), ScaleThrough(kPopIn, scale)));
 }
 
+void Anim_Bob(const NodePtr& node)
+{
+    node->Run(Loop(MoveBy(0.5, {0, 10}), MoveBy(0.5, {0, -10})));
+}
+
 void Anim_Beat(const NodePtr& node)
 {
     node->Run(Forever(ScaleThrough(kBeat)));
