@@ -3,10 +3,12 @@
 #include "GameSceneMgr.h"
 #include "Globals.h"
 #include "Record.h"
+#include "Ui/festival/FestivalUI.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/result/WinRewards.h"
 #include "battle/ActorTools.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "util/HeroModel.h"
 #include "util/Numbers.h"
 #include "util/Recipes.h"
@@ -156,6 +158,7 @@ NodePtr WinInit(PlayedLevel level)
     const double shownAt = ShowTimes(*center, level, seconds, LightStars(*center->Get("star"), stars));
 
     const auto rewards = SettleWin(level, stars, seconds);
+    FestivalGambleUI::AddScore(center, level.chapterId, level.levelId);
     const auto total = BitmapLabel::Create(kBigNumberFont, fmt::format("×{}", TotalCakes(rewards)));
     center->Get("win/food")->AddAt(total, {115, 33})->SetScale(0.8);
     const auto showButtons = [handle = Handle<>(center), level] {
