@@ -38,6 +38,14 @@ std::vector<NodePtr> Input::NodesUnder(Vec2 position)
     return nodes;
 }
 
+NodePtr Input::NodeInTheWay(Vec2 position)
+{
+    for (const NodePtr& node : NodesUnder(position))
+        if (node->StandsInTheWay(position))
+            return node;
+    return nullptr;
+}
+
 void Input::TouchDown(Vec2 position)
 {
     CancelTouch();
@@ -116,13 +124,8 @@ void Input::KeepTouchFor(const Node& keeper)
 // The wheel goes where a touch would go, without any listener hearing of it.
 void Input::Wheel(Vec2 position, double notches)
 {
-    for (const NodePtr& top : NodesUnder(position)) {
-        if (!top->StandsInTheWay(position))
-            continue;
-        for (NodePtr node = top; node && !node->WheelTurned(notches);)
-            node = node->Parent();
-        return;
-    }
+    for (NodePtr node = NodeInTheWay(position); node && !node->WheelTurned(notches);)
+        node = node->Parent();
 }
 
 void Input::KeyReleased(Key key)

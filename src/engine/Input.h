@@ -32,6 +32,8 @@ public:
 
     // Every shown node that a touch at that point could reach, the topmost first.
     static std::vector<NodePtr> NodesUnder(Vec2 position);
+    // The topmost of them that might take the touch; null when none would.
+    static NodePtr NodeInTheWay(Vec2 position);
 
 private:
     static void Collect(const NodePtr& node, Vec2 position, std::vector<NodePtr>& nodes);

@@ -112,7 +112,10 @@ bool DiskFiles::Lock(const std::string& path)
 std::string ResourceFolder()
 {
     std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "res";
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const auto built = programFolder / "res";
+    const auto installed = programFolder.parent_path() / "share/honeyguard/res";
+    return !exists(built / "config", error) && exists(installed, error) ? installed : built;
 }
 
 } // namespace hg

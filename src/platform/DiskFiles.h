@@ -24,7 +24,7 @@ private:
     Sync m_Sync;
 };
 
-// Where the build puts the baked resources: `res` beside the running program.
+// The baked resources: `res` beside the running program, where the build puts them, or else the installed ones.
 std::string ResourceFolder();
 
 } // namespace hg

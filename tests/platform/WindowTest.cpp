@@ -138,6 +138,25 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
     EXPECT_TRUE(game.Stop());
 }
 
+TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
+{
+    const std::string prefix = DataDir() + "/my games";
+    ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}'", prefix)).status, 0);
+    const auto entry = [&](std::string_view key) {
+        return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/honeyguard.desktop' | tr -d '\\n'", key,
+                                 prefix))
+            .output;
+    };
+    EXPECT_TRUE(DiskFiles().Exists(fmt::format("{}/share/icons/hicolor/128x128/apps/{}.png", prefix, entry("Icon"))));
+    EXPECT_EQ(Shell(fmt::format("diff -r -x .ledger res '{}/share/honeyguard/res'", prefix)).status, 0);
+
+    Background game(fmt::format("env -C / XDG_DATA_HOME='{}' {}", DataDir(), entry("Exec")));
+    EXPECT_THAT(OnWindow("getwindowname"), HasSubstr("Honeyguard"));
+    EXPECT_TRUE(
+        Eventually([&] { return Shell(fmt::format("test -s '{}'/honeyguard/*/record.dat", DataDir())).status == 0; }));
+    EXPECT_TRUE(game.Stop());
+}
+
 TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
 {
     const auto run = [](const std::string& command) {

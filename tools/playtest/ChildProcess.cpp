@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,6 +38,13 @@ bool ChildProcess::Succeeds() const
 {
     int status = 0;
     return m_Id > 0 && waitpid(m_Id, &status, 0) == m_Id && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+bool ChildProcess::Kill() const
+{
+    int status = 0;
+    return m_Id > 0 && kill(m_Id, SIGKILL) == 0 && waitpid(m_Id, &status, 0) == m_Id && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
 }
 
 } // namespace hg

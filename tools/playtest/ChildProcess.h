@@ -11,6 +11,8 @@ public:
     explicit ChildProcess(const std::function<bool()>& work);
     // Waits for the child: true when its work answered true, without throwing or crashing.
     [[nodiscard]] bool Succeeds() const;
+    // Ends the child at once, as a power cut would. False when it had already ended by itself.
+    [[nodiscard]] bool Kill() const;
 
 private:
     int m_Id;

@@ -122,7 +122,7 @@ void Driver::StartMachine()
         throw PlaytestError("a process can start only one game; ctest gives each test a process of its own");
     m_Machine = std::make_unique<Machine>(options.resources);
     GetServices().audio = &m_Machine->audio;
-    GetServices().http = &m_Machine->http;
+    GetServices().http = options.web ? options.web : &m_Machine->http;
     if (options.now)
         SetClock(*options.now);
 }

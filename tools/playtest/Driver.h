@@ -14,6 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Http;
+
 struct PlaytestOptions {
     // Without a data folder the run gets a temporary one.
     Settings settings;
@@ -25,6 +27,8 @@ struct PlaytestOptions {
     bool phone = false;
     std::optional<std::string> deviceInfo;
     std::optional<std::string> control;
+    // Answers the web requests in place of the network.
+    Http* web = nullptr;
     // How `Shot` draws.
     bool softwareRenderer = false;
     double shotScale = 1;

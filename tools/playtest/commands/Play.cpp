@@ -1,4 +1,5 @@
 // The commands that pass time and work the finger and the keys.
+#include "engine/Director.h"
 #include "playtest/Command.h"
 
 namespace hg {
@@ -41,6 +42,16 @@ const ScriptCommand kTap("tap", [](Driver& game, Words& words) {
         game.Tap(TakePoint(words));
     else
         game.Tap(words.Word());
+    return Done();
+});
+
+const ScriptCommand kDown("down", [](Driver&, Words& words) {
+    Director::Get().GetInput().TouchDown(TakePoint(words));
+    return Done();
+});
+
+const ScriptCommand kUp("up", [](Driver&, Words& words) {
+    Director::Get().GetInput().TouchUp(TakePoint(words));
     return Done();
 });
 

@@ -1,0 +1,64 @@
+// Chooses what the monkey does next. A move is a few lines of a playtest script.
+#pragma once
+
+#include "playtest/monkey/Dice.h"
+#include "playtest/monkey/Sight.h"
+
+#include <map>
+#include <span>
+
+namespace hg::Monkey {
+
+using Move = std::vector<std::string>;
+
+Move TapAt(Vec2 point);
+
+class Moves {
+public:
+    Moves(std::uint64_t seed, bool mayCheat) : m_Dice(seed), m_MayCheat(mayCheat) {}
+
+    // An act, and the moment that passes after it.
+    Move Next();
+
+private:
+    struct Habit {
+        double weight;
+        // Empty when there is no occasion for it.
+        Move (Moves::*make)();
+    };
+    static std::span<const Habit> Habits();
+
+    Move TapButton();
+    Move TapMapMenu();
+    Move TapCoveredButton();
+    Move TapTwiceInOneFrame();
+    Move HoldThroughBackKey();
+    Move TapAnywhere();
+    Move DragAnywhere();
+    Move TurnWheel();
+    Move PressBack();
+    Move Cheat();
+    Move Type();
+    Move Linger();
+    Move JumpClock();
+    Move EnterLevel();
+
+    Move TapFreeTile();
+    Move TapObject();
+    Move Feed();
+    Move SwipeTower();
+
+    Move AnswerPayRequest();
+    Move HostSpeaksUnasked();
+
+    // Prefers what it has tapped least.
+    Move TapOneOf(const std::vector<Target>& targets);
+
+    Dice m_Dice;
+    bool m_MayCheat;
+    std::map<std::string, int> m_Taps;
+    std::size_t m_HostCallsRead = 0;
+    std::string m_LastPayCode;
+};
+
+} // namespace hg::Monkey
