@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kResultDelay = 1;
 constexpr Vec2 kCoinOffset{-35, 0};
-constexpr int kCoinZ = 10000;
+constexpr int kCoinZ = 10001; // in front of the puff in which its monster vanishes
 
 void LetGateLaugh(GameObject& gate)
 {

@@ -8,15 +8,12 @@
 #include "battle/Tower.h"
 #include "core/Building.h"
 #include "engine/Sprite.h"
+#include "core/Slots.h"
 
 #include <algorithm>
 
 namespace hg {
 namespace {
-
-// The battle core pays a den's income from these slots.
-constexpr int kDenMoneySlot = 0;
-constexpr int kDenPeriodSlot = 1;
 
 void AddBubble(const Building& building)
 {

@@ -35,7 +35,7 @@ void TakeOverLife(Monster& boss, GameObject& fort)
     boss.SetMaxHP(fort.GetMaxHP());
     boss.UpdateStatus();
     fort.GetModel()->ClearHpNode();
-    fort.AddBuffScript({.m_Type = EBuffType::CantBeAttack});
+    fort.AddBuffScript({.m_Type = EBuffType::CantBeAttack, .m_EffectName = "Skill_shield"});
 }
 
 void ShowWear(const Monster& boss)
@@ -106,6 +106,7 @@ void Fort_OnBossFlyAway(Monster& boss)
 void Fort_OnDestroy(GameObject& fallen)
 {
     GameInterface::AddSceneEffect("monster_disappear", fallen.GetPosition());
+    Fort_RemoveAimTip();
     Quest& conditions = Quest::GetInstance();
     conditions.OnMonsterClear();
     Battle().SetResult(conditions.IsAllComplete() ? EResult::Win : EResult::Lose);

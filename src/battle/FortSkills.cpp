@@ -14,15 +14,10 @@
 #include "engine/Random.h"
 #include "util/DebugLog.h"
 #include "util/Numbers.h"
+#include "core/Slots.h"
 
 namespace hg {
 namespace {
-
-// A spawner's number slots.
-constexpr int kIntervalSlot = 0;
-constexpr int kCountSlot = 2;
-constexpr int kLifeSlot = 3;
-constexpr int kSpeedSlot = 4;
 
 constexpr double kHoverSeconds = 2;
 constexpr double kFallSeconds = 0.5;
@@ -88,16 +83,22 @@ void ThrowNet(const Monster& boss, Vec2 target)
     const Vec2 tile = Battle().GetPointByTilePos(Battle().GetTilePosByPoint(target));
     const auto net = Building::CreateScript("Net");
     Building_SetAddHp(*net);
-    DropFrom(boss, net, tile, CallOn(*net, [tile](Building& landed) { Fort_LandNet(landed, tile); }));
+    // Destroyed in the air, it would free a tile that it never blocked.
+    net->AddBuffScript({.m_Type = EBuffType::CantBeAttack});
+    const auto land = [tile](Building& landed) {
+        landed.ClearBuffs();
+        Fort_LandNet(landed, tile);
+    };
+    DropFrom(boss, net, tile, CallOn(*net, land));
 }
 
 void StartSpawner(GameObject& spawner, const ConfigNode& skill, Vec2 point)
 {
     spawner.RegisterUpdate();
-    spawner.SetExtraArg(kIntervalSlot, skill.GetFloat("MonsterTime"));
-    spawner.SetExtraArg(kCountSlot, skill.GetInt("MonsterCount"));
-    spawner.SetExtraArg(kLifeSlot, skill.GetInt("HP"));
-    spawner.SetExtraArg(kSpeedSlot, skill.GetFloat("Speed"));
+    spawner.SetExtraArg(kSpawnIntervalSlot, skill.GetFloat("MonsterTime"));
+    spawner.SetExtraArg(kSpawnsLeftSlot, skill.GetInt("MonsterCount"));
+    spawner.SetExtraArg(kSpawnLifeSlot, skill.GetInt("HP"));
+    spawner.SetExtraArg(kSpawnSpeedSlot, skill.GetFloat("Speed"));
     spawner.SetTypeName(skill.GetString("MonsterType"));
     spawner.GetModel()->RunAnim("pixiang", true);
     spawner.SetPosition(point);
@@ -125,9 +126,9 @@ void ReleaseFrom(const GameObject& spawner)
     const auto monster = Monster::ScriptCreate({}, spawner.GetTypeName(), 0);
     if (!monster)
         return;
-    if (const double life = spawner.GetExtraArg(kLifeSlot); life > 0)
+    if (const double life = spawner.GetExtraArg(kSpawnLifeSlot); life > 0)
         monster->SetMaxHP(Battle().GetMonsterCreater().GetMonsterFinalHP(life));
-    if (const double speed = spawner.GetExtraArg(kSpeedSlot); speed > 0)
+    if (const double speed = spawner.GetExtraArg(kSpawnSpeedSlot); speed > 0)
         monster->GetMove().SetSpeed(speed);
     monster->SetPosition(spawner.GetPosition());
     Monster_AddHp(*monster);
@@ -197,17 +198,15 @@ void Fort_OnDestroyNet(Building& net)
         tower->SetExtraArg(kNetMarkSlot, 0);
         Tower_CheckLvUpTip(*tower);
     }
-    // Also for a net that was shot down before it held the tower beneath it.
-    const Vec2 tile = Battle().GetPointByTilePos(Battle().GetTilePosByPoint(net.GetPosition()));
-    if (GameScene_GetTowerByPos(tile))
-        Battle().SetPhyProp(EPhy::Tower, tile);
+    if (GameScene_GetTowerByPos(net.GetPosition()))
+        Battle().SetPhyProp(EPhy::Tower, net.GetPosition());
 }
 
 void Fort_OnCreateMonster(GameObject& spawner)
 {
     dbglog("Fort_OnCreateMonster");
     ReleaseFrom(spawner);
-    if (spawner.GetExtraArg(kCountSlot) > 0)
+    if (spawner.GetExtraArg(kSpawnsLeftSlot) > 0)
         return;
     Battle().RemoveObject(spawner);
     GameInterface::AddSceneEffect("Project_die", spawner.GetPosition());
@@ -215,10 +214,7 @@ void Fort_OnCreateMonster(GameObject& spawner)
 
 void Monster_AddHp(Monster& monster)
 {
-    constexpr std::array kFactorKeys{"NormalAddHp", "HardAddHp", "CrazyAddHp"};
-    const GameScene& scene = Battle();
-    const double factor = scene.GetLevelData().GetFloat(kFactorKeys.at(static_cast<int>(scene.GetDupType()) - 1));
-    monster.SetMaxHP(monster.GetMaxHP() * (factor != 0 ? factor : 1));
+    monster.SetMaxHP(monster.GetMaxHP() * Battle().GetMonsterCreater().ModeFactor());
     monster.SetHP(monster.GetMaxHP());
 }
 

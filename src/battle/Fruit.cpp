@@ -101,6 +101,11 @@ void ShowAllFoodBanner()
 
 } // namespace
 
+int GetMaxHoney()
+{
+    return g_MaxHoney + (Record::GetInstance().IsMoreHoney() ? 1 : 0);
+}
+
 bool Fruit_IsClockItem(const std::string& type)
 {
     return type == "AddTime" || type == "SubTime";

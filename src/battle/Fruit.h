@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "core/Slots.h"
 
 namespace hg {
 
@@ -13,19 +14,14 @@ inline constexpr char kHoneyType[] = "Honey";
 inline constexpr int g_FruitMaxCount = 99; // the most food that one tower holds
 inline constexpr double g_DelayTime = 0;   // seconds between a pick-up's pop and the moment it can be taken
 
-// A pick-up's number slots.
-inline constexpr int kFruitPickedSlot = 0;  // 1 once picked
-inline constexpr int kFruitSpentSlot = 2;   // kFruitSpent once eaten or expired
-inline constexpr int kFruitAmountSlot = 3;  // a clock item's seconds
-inline constexpr int kFruitPendingSlot = 4; // 1 on a clock item that will pick itself, and on food that the player fed
-inline constexpr double kFruitSpent = 100;
-
 // The actions of a picked fruit's sprite.
 inline constexpr int kFruitShrinkAction = 1;
 inline constexpr int kFruitFlightAction = 2;
 // A flying fruit's wings are this child of its model.
 inline constexpr int kFruitWingsTag = 23;
 
+// The honey that a full pot holds. It is only a figure to show: picked and bought honey may exceed it.
+int GetMaxHoney();
 bool Fruit_IsClockItem(const std::string& type);
 // Adds a new pick-up to the battle at a point, which it keeps as its life and maximum life.
 Fruit& Fruit_Place(Ptr<Fruit> fruit, Vec2 point);

@@ -99,8 +99,7 @@ void GameObject_OnDead(GameObject& object, const std::string& towerType)
 void GameObject_AttackBackAction(Monster& monster)
 {
     const auto weapon = Record::GetInstance().GetUseEquip();
-    const auto levels = Tower::GetTowerConfig().GetChildByName(weapon.type).GetChildByName("Levels");
-    if (const auto buff = levels.GetChildByIndex(weapon.level - 1).GetChildByName("Buff"))
+    if (const auto buff = LevelProperty(Tower::GetTowerConfig().GetChildByName(weapon.type), weapon.level, "Buff"))
         monster.GetModel()->GetSprite()->Run(RotateBy(SpeedUpTime(buff.GetFloat("Life")), 360));
 }
 

@@ -117,6 +117,8 @@ void Tower_OnAttack(Tower& tower)
 void Tower_BombSound()
 {
     PlayBearSound(std::string(kBombType));
+    // The bomb has just left its tile.
+    Stat::GetInstance().OnDeleteTower();
     GameScene_ShowBg();
 }
 

@@ -122,7 +122,6 @@ void Attack(GameScene& scene, Tower& tower, GameObject* target, Vec2 aimPoint)
     case EAttackType::BounceBullet:
         return ShootVolley(aim);
     case EAttackType::CollideBullet:
-    case EAttackType::Tornado:
         return ThrowFan(aim, Shots::Piercing);
     case EAttackType::Fan:
         return ThrowFan(aim, Shots::Rocket);
@@ -138,6 +137,7 @@ void Attack(GameScene& scene, Tower& tower, GameObject* target, Vec2 aimPoint)
         return LeapChain(aim);
     case EAttackType::Anim:
         return aim.Roll().Burst(point, target);
+    case EAttackType::Tornado: // only a skill raises one
     case EAttackType::None:
     case EAttackType::CantAttack:
         return;

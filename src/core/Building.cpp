@@ -5,15 +5,14 @@
 #include "core/Tables.h"
 #include "core/Tower.h"
 #include "engine/Sprite.h"
+#include "core/Slots.h"
+#include "core/Remains.h"
 
 namespace hg {
 namespace {
 
-// The slots of a den.
-constexpr int kDenMoneySlot = 0;
-constexpr int kDenPeriodSlot = 1;
-
 constexpr double kCaptiveScale = 0.52;
+constexpr double kBuffEffectMargin = 1.15;
 
 Ptr<Model> ModelOf(const std::string& type)
 {
@@ -102,6 +101,18 @@ void Building::Step(double dt)
 void Building::OnHurt()
 {
     GetModel()->Flinch();
+}
+
+// What lies in a bubble comes out whole.
+void Building::OnKilled()
+{
+    if (m_Config.GetInt("HasBubble") != 1)
+        Remains::Collapse(*Battle().GetTmxLayer(), *this);
+}
+
+double Building::BuffEffectScale() const
+{
+    return kBuffEffectMargin * GetCollideSize().width / kTileSize;
 }
 
 } // namespace hg

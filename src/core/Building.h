@@ -39,6 +39,8 @@ private:
     void OnAdded() override;
     void Step(double dt) override;
     void OnHurt() override;
+    void OnKilled() override;
+    double BuffEffectScale() const override;
     void ShowCaptive();
 
     ConfigNode m_Config;

@@ -15,8 +15,8 @@ struct EffectOptions {
     bool loop = false;             // repeats a movement that would play once
 };
 
-// Effect N is the skeleton anim/Effect/N/N.anim.json playing its first movement, unless config/effects.json says
-// otherwise. It runs in real time and removes itself when it ends.
+// Effect N is the skeleton anim/Effect/N/N.anim.json playing its first movement.
+// It runs in real time and removes itself when it ends.
 namespace Effect {
 
 // Never null: an effect that does not exist is logged, shows nothing and ends at once.

@@ -5,14 +5,12 @@
 #include "core/GameScene.h"
 #include "core/Tables.h"
 #include "core/Tower.h"
+#include "core/Slots.h"
 
 #include <algorithm>
 
 namespace hg {
 namespace {
-
-constexpr int kPickedSlot = 0;
-constexpr int kFedByHandSlot = 4;
 
 constexpr Size kTouchSize{64, 64};
 constexpr Size kFlyingTouchSize{90, 90};
@@ -75,7 +73,7 @@ void Fruit::SetFlyFruitMoveSpeed(Vec2 speed)
 
 bool Fruit::IsPicked() const
 {
-    return GetExtraArg(kPickedSlot) == 1;
+    return GetExtraArg(kFruitPickedSlot) == 1;
 }
 
 bool Fruit::CanBeTapped() const
@@ -158,14 +156,14 @@ void Fruit::LetGo(Tower* tower)
     m_Held = false;
     GetModel()->SetScale(1);
     if (tower) {
-        SetExtraArg(kFedByHandSlot, 1);
+        SetExtraArg(kFruitPendingSlot, 1);
         Listener().Fruit_OnDropEnd(*tower, *this);
     } else {
         Listener().Fruit_OnDrop(*this);
     }
     const bool eaten = tower && m_DownFlag == EDownFlag::Eaten;
     if (!eaten)
-        SetExtraArg(kFedByHandSlot, 0);
+        SetExtraArg(kFruitPendingSlot, 0);
     GlideTo(eaten ? tower->GetPosition() : GetFixPosition(), Ease::CubicOut);
 }
 

@@ -4,6 +4,7 @@
 #include "core/CoreListener.h"
 #include "core/Depth.h"
 #include "engine/Controls.h"
+#include "core/Slots.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace hg {
 namespace {
 
 constexpr double kMostArmour = 0.9;
-
-// The slots of a spawner.
-constexpr int kSpawnIntervalSlot = 0;
-constexpr int kSpawnTimerSlot = 1;
-constexpr int kSpawnsLeftSlot = 2;
 
 template <class T>
 T* CastIf(GameObject* object, EGameObjectType kind)

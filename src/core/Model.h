@@ -37,6 +37,7 @@ public:
     std::string GetArmatureName() const;
     // Figures are drawn facing right.
     void SetFlip(bool faceLeft);
+    bool IsFlipped() const { return m_Flipped; }
 
     // The tag of the effect that a buff shows on this model.
     std::optional<int> GetEffectTagByName(const std::string& name) const;

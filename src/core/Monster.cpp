@@ -4,6 +4,7 @@
 #include "core/Depth.h"
 #include "core/GameScene.h"
 #include "core/Tables.h"
+#include "core/Remains.h"
 
 #include <algorithm>
 
@@ -123,6 +124,7 @@ void Monster::OnHurt()
 
 void Monster::OnKilled()
 {
+    Remains::Tumble(*Battle().GetTmxLayer(), *this);
     if (const double bounty = m_WaveEntry.GetFloat("Money", m_Config.GetFloat("Money")); bounty > 0)
         Battle().AddMoney(bounty, false, GetPosition());
     if (m_IsBoss)

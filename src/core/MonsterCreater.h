@@ -26,6 +26,8 @@ public:
     double GetHPBase2() const { return m_HPBase2; }
     // The life of a monster of that base life in the current wave, before the mode's factor.
     double GetMonsterFinalHP(double base) const;
+    // The level's factor on monster life in the mode that is played.
+    double ModeFactor() const;
     // A key of the sound table for the moment when a wave has been beaten.
     std::string GetCurMonsterSadSound() const;
 
@@ -50,7 +52,6 @@ private:
     void ReleaseDueMonsters();
     void Send(const Release& release);
     int ChoosePath(const ConfigNode& entry);
-    double ModeFactor() const;
     bool IsFieldClear() const;
 
     GameScene& m_Scene;

@@ -3,6 +3,8 @@
 #include "core/Weapon.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+
 namespace hg::Tables {
 namespace {
 
@@ -19,14 +21,6 @@ ConfigNode LoadOrEmpty(std::string_view table)
         Log::Error("{}", error.what());
         return ConfigNode::Parse("{}", FileOf(table));
     }
-}
-
-// Reads the file itself and not the kept table, so that a refusal names the right file.
-void CheckRows(std::string_view table, void (*check)(const ConfigNode& row))
-{
-    const ConfigNode rows = ConfigNode::Load(FileOf(table));
-    for (const std::string& type : rows.Keys())
-        check(rows.GetChildByName(type));
 }
 
 void CheckBuffs(const ConfigNode& row, std::string_view key)
@@ -87,9 +81,23 @@ void CheckBuilding(const ConfigNode& row)
 void CheckFruit(const ConfigNode& row)
 {
     row.RequireString("Anim");
-    if (const ConfigNode buff = row.GetChildByName("Buff"))
-        ReadBuff(buff);
+    for (const std::string_view key : {"Buff", "Buff_MoneyBox"})
+        if (const ConfigNode buff = row.GetChildByName(key))
+            ReadBuff(buff);
+    const bool lendsHero = static_cast<EFruitType>(row.GetInt("FruitType")) == EFruitType::TryOut;
+    if (lendsHero && Towers().GetChildByName(row.GetString("TowerType")).GetInt("IsAnimal") != 1)
+        row.Refuse("TowerType", "no such hero");
 }
+
+void CheckHome(const ConfigNode& row)
+{
+    row.RequireString("Anim");
+}
+
+constexpr std::pair<std::string_view, void (*)(const ConfigNode& row)> kRowChecks[] = {
+    {"towers", CheckTower},       {"weapons", CheckWeapon}, {"heroes", CheckHero}, {"monsters", CheckMonster},
+    {"buildings", CheckBuilding}, {"fruits", CheckFruit},   {"homes", CheckHome},
+};
 
 } // namespace
 
@@ -130,16 +138,17 @@ const ConfigNode& Buffs()
     return table;
 }
 
-const ConfigNode& Effects()
-{
-    static const ConfigNode table = LoadOrEmpty("effects");
-    return table;
-}
-
 const ConfigNode& Themes()
 {
     static const ConfigNode table = LoadOrEmpty("themes");
     return table;
+}
+
+void CheckRows(std::string_view table, const ConfigNode& rows)
+{
+    const auto check = std::ranges::find(kRowChecks, table, [](const auto& entry) { return entry.first; })->second;
+    for (const std::string& type : rows.Keys())
+        check(rows.GetChildByName(type));
 }
 
 void Check()
@@ -147,13 +156,9 @@ void Check()
     static bool passed = false;
     if (passed)
         return;
-    CheckRows("towers", CheckTower);
-    CheckRows("weapons", CheckWeapon);
-    CheckRows("heroes", CheckHero);
-    CheckRows("monsters", CheckMonster);
-    CheckRows("buildings", CheckBuilding);
-    CheckRows("fruits", CheckFruit);
-    CheckRows("homes", [](const ConfigNode& row) { row.RequireString("Anim"); });
+    // Each file is read again by itself, so that a refusal names the right one.
+    for (const auto& [table, check] : kRowChecks)
+        CheckRows(table, ConfigNode::Load(FileOf(table)));
     passed = true;
 }
 

@@ -12,10 +12,11 @@ const ConfigNode& Buildings();
 const ConfigNode& Homes();
 const ConfigNode& Fruits();
 const ConfigNode& Buffs();
-const ConfigNode& Effects();
 const ConfigNode& Themes();
 
 // Throws ConfigError at the first value with which no battle could be played.
 void Check();
+// The same for rows in the form of one table, such as "monsters".
+void CheckRows(std::string_view table, const ConfigNode& rows);
 
 } // namespace hg::Tables

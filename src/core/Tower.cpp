@@ -195,7 +195,7 @@ void Tower::Step(double dt)
     if (!m_Enabled)
         return;
     if (m_IsMoneyBox)
-        StepMoneyBox(dt);
+        Listener().Tower_MoneyBoxUpdate(GetObjectId(), dt);
     if (!m_Weapon->Attacks())
         return;
 
@@ -210,14 +210,6 @@ void Tower::Step(double dt)
         if (TurnTowards(*target, dt) && m_AttackCounter <= 0)
             BeginAttack(*target);
     }
-}
-
-void Tower::StepMoneyBox(double dt)
-{
-    const double before = m_UpdateTime;
-    Listener().Tower_MoneyBoxUpdate(GetObjectId(), dt);
-    if (m_UpdateTime < before)
-        GetModel()->PlayOnceThenIdle("A");
 }
 
 // The focus target comes first; then a tower stays with its target, and else takes the monster nearest the home.

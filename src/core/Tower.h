@@ -121,7 +121,6 @@ private:
     void BeginAttack(GameObject& target);
     void StepWindUp(double dt);
     void LightBomb();
-    void StepMoneyBox(double dt);
 
     ConfigNode SkillConfig() const { return m_Config.GetChildByName("Skill"); }
     void StepSkill(double dt);

@@ -16,7 +16,6 @@ constexpr std::pair<std::string_view, EAttackType> kAttackTypes[] = {
     {"Chain", EAttackType::Chain},
     {"LineAnim", EAttackType::LineAnim},
     {"Anim", EAttackType::Anim},
-    {"Tornado", EAttackType::Tornado},
     {"LineFire", EAttackType::LineFire},
 };
 
@@ -32,8 +31,7 @@ EAttackType ReadKind(const ConfigNode& type, int level)
 bool Throws(EAttackType kind)
 {
     using enum EAttackType;
-    return kind == Bullet || kind == CollideBullet || kind == BounceBullet || kind == Fan || kind == HuiXuan ||
-           kind == Tornado;
+    return kind == Bullet || kind == CollideBullet || kind == BounceBullet || kind == Fan || kind == HuiXuan;
 }
 
 void ReadLook(Weapon& weapon, const ConfigNode& type, int level)

@@ -4,6 +4,7 @@
 #include "Ui/front/Progression.h"
 #include "battle/menus/BuildMenu.h"
 #include "engine/Controls.h"
+#include "engine/Director.h"
 
 #include <algorithm>
 
@@ -107,6 +108,29 @@ TEST_F(MapMenus, NothingIsBuiltOnceThereIsAResult)
     Tap("MapMenu/HuoChai");
     EXPECT_FALSE(TowerAt(kSite));
     EXPECT_FALSE(Save().GetDelTiliFlag());
+}
+
+TEST_F(MapMenus, NoButtonOfARingActsOnceThereIsAResult)
+{
+    constexpr TilePos kHome{6, 9};
+    for (const auto& [tile, button] : {std::pair{kSite, "Button_Upgrade"},
+                                       {kSite, "Button_Sell"},
+                                       {kHero, "Button_Move"},
+                                       {kHero, "Button_Upgrade"},
+                                       {kHome, "Button_Upgrade"}}) {
+        Enter();
+        Build("HuoChai", kSite);
+        TapTile(tile);
+        const double money = Money();
+        Battle().SetResult(EResult::Win);
+        // No tick in between: it would report the result, which closes the ring and any dialog.
+        const Vec2 point = Screen::CenterOf(*Screen::Get(std::string("MapMenu/") + button));
+        Director::Get().GetInput().TouchDown(point);
+        Director::Get().GetInput().TouchUp(point);
+        EXPECT_FALSE(GameInterface::IsMenuOpen()) << button;
+        EXPECT_EQ(Money(), money) << button;
+        EXPECT_FALSE(g_MovingTower || GsMgr_GetTipUI()) << button;
+    }
 }
 
 TEST_F(MapMenus, TheRandomCrateCostsItsOwnPriceAndDrawsFromTheTilesPoolFirst)

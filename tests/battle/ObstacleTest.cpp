@@ -33,9 +33,13 @@ TEST_F(Obstacles, TowersShootDownTheFocusAndTheLastOneRaisesTheBanner)
 TEST_F(Obstacles, ACageFreesItsTowerForTheMapAndTheMenu)
 {
     Enter(R"("HideTowers": ["ZuQiu"], "Put": [[3, 6, {"Type": "Cage", "Tower": "ZuQiu,2,1"}]])");
-    Destroy({3, 6});
+    Build("ZuQiu", {1, 8});
+    EXPECT_FALSE(TowerAt({1, 8})) << "it is still locked";
+    UseRing(kHero, "Button_Move");
+    TapTile({2, 6});
+    TapTile({3, 6});
+    ASSERT_TRUE(WaitUntil([] { return TowerAt({3, 6}) != nullptr; }, 120));
     EXPECT_EQ(TowerAt({3, 6})->GetLevel(), 2);
-    EXPECT_FALSE(Save().GetDelTiliFlag());
     EXPECT_EQ(g_BuildTowers.Towers.back(), "ZuQiu");
     Build("ZuQiu", {1, 8});
     EXPECT_TRUE(TowerAt({1, 8}));
@@ -126,6 +130,34 @@ TEST_F(Fort, ItsFallWinsOnlyWithEveryConditionMet)
     EnterFort(R"("Quest1": [{"Type": 101, "Args": "99"}], )");
     KillNextMonster();
     EXPECT_EQ(Battle().GetResult(), EResult::Lose);
+}
+
+TEST_F(Fort, ItsMonstersFellTheHomeOfAPlayerWhoDeclinesEverySecondChance)
+{
+    Enter(R"("Type": 3, "FirstWave": 1, "Put": [[3, 6, "Fort"]],
+             "Monsters": [[{"Type": "Grub", "Count": 2, "HP": 1e7, "Speed": 300}]])");
+    ASSERT_TRUE(WaitUntil([] { return HasResult(Battle()); }, 120));
+    EXPECT_GT(Battle().GetMonsterCreater().GetLoopCount(), 0);
+    Wait(1);
+    Tap("Button_Close");
+    Wait(3);
+    EXPECT_EQ(Battle().GetResult(), EResult::Lose);
+    EXPECT_EQ(Battle().GetResultStep(), 0);
+}
+
+TEST_F(Fort, ANetCannotBeDestroyedBeforeItLands)
+{
+    EnterFort();
+    ASSERT_TRUE(WaitUntil([] { return Battle().GetBuildings().size() == 2; }));
+    Building& net = *Battle().GetBuildings().back();
+    net.Damage(1e12, nullptr, "Bomb");
+    ASSERT_TRUE(net.IsInBattle());
+
+    Wait(0.6);
+    EXPECT_FALSE(g_AimTipEffectTag);
+    net.Damage(1e12, nullptr, "Bomb");
+    EXPECT_TRUE(Tower_GetAnimalTower()->IsEnable());
+    EXPECT_EQ(Battle().GetPhyProp({0, 8}), EPhy::Tower);
 }
 
 TEST_F(Fort, ARewindTakesBossSpawnerNetAndMarkerAway)

@@ -77,7 +77,7 @@ TEST_F(Cast, HitsEndAndMarksLast)
           "Bear1_skill", "tx_gbdz1"})
         ExpectMovements(FileOf(name, "anim/Effect"), {}, {name});
     for (const std::string_view name :
-         {"buff_slow", "buff_stun", "buff_burn", "buff_heal", "buff_power", "flame_jet", "tx_vobbaskill"})
+         {"buff_slow", "buff_stun", "buff_burn", "buff_heal", "flame_jet", "tx_vobbaskill"})
         ExpectMovements(FileOf(name, "anim/Effect"), {name}, {});
 }
 

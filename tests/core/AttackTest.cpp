@@ -1,5 +1,7 @@
 #include "Battle.h"
 
+#include <set>
+
 namespace hg {
 namespace {
 
@@ -67,6 +69,44 @@ TEST_F(Attacks, EachKindHitsWhomItShould)
             counted.push_back(hits[id]);
         EXPECT_EQ(counted, c.hits) << c.tower;
         EXPECT_TRUE(Scene().GetBullets().empty()) << c.tower;
+    }
+}
+
+TEST_F(Attacks, EachHerosWeaponHasItsShotsItsReachAndItsOneExtra)
+{
+    struct Case {
+        const char* hero;
+        int shots;
+        std::set<std::string> extras;
+    };
+    double reach = 0;
+    for (const Case& c : {Case{"Bear1", 1, {}},
+                          {"Bear2", 2, {"critical"}},
+                          {"Bear4", 2, {"burn"}},
+                          {"Bear3", 3, {"stun"}},
+                          {"Bear5", 3, {"knock-back"}}}) {
+        StartEmpty();
+        singleShot = false;
+        const auto hero = Build(c.hero, {315, 385});
+        const auto monster = Dummy({385, kLane});
+        std::set<std::string> seen;
+        for (int look = 0; look < 300; ++look) {
+            const double lost = Lost(*monster);
+            const int blows = hits[monster->GetObjectId()];
+            Run(0.1);
+            if (Lost(*monster) - lost > (hits[monster->GetObjectId()] - blows) * hero->GetWeapon().power + 1)
+                seen.insert("critical");
+            if (monster->HasBuff(EBuffType::Damage))
+                seen.insert("burn");
+            if (monster->HasBuff(EBuffType::CantMove))
+                seen.insert("stun");
+            if (monster->GetPosition().x < 380)
+                seen.insert("knock-back");
+        }
+        EXPECT_EQ(seen, c.extras) << c.hero;
+        EXPECT_EQ(hero->GetWeapon().bullets, c.shots) << c.hero;
+        EXPECT_GE(hero->GetRange(), reach) << c.hero;
+        reach = hero->GetRange();
     }
 }
 

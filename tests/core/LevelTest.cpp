@@ -88,19 +88,6 @@ TEST_F(Levels, ABadValueIsRefusedWithItsFileAndKey)
         EXPECT_THAT([&] { ReadChanged(changes); }, ThrowsMessage<ConfigError>(HasSubstr(message))) << changes;
 }
 
-TEST_F(Levels, ABadTableRowIsRefusedWithItsKey)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"AttackType": "Laser"})", "towers.json: AttackType:"},
-        {R"({"AttackType": "AOE", "Power": 1, "AttackCD": 1})", "towers.json: Range:"},
-        {R"({"AttackType": "Bullet", "Power": 1, "AttackCD": 1, "Range": 1})", "Bullet/Speed:"},
-        {R"({"AttackType": "AOE", "Power": 1, "AttackCD": 1, "Range": 1, "Buff": {"Name": "Itch"}})", "Buff/Name:"},
-    };
-    for (const auto& [row, message] : cases)
-        EXPECT_THAT([&] { ReadWeapon(ConfigNode::Parse(row, "towers.json"), 1); },
-                    ThrowsMessage<ConfigError>(HasSubstr(message)));
-}
-
 TEST_F(Levels, ARefusedLevelLeavesTheScreenAsItWas)
 {
     const auto menu = Node::Create();

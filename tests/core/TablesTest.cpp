@@ -7,6 +7,10 @@
 namespace hg {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
 using TableFiles = Battle;
 
 // What a text under that key names, if it names a file.
@@ -42,6 +46,44 @@ TEST_F(TableFiles, EveryPictureSkeletonAndEffectThatTheTablesNameIsBaked)
     for (const auto table : {Tables::Towers, Tables::Monsters, Tables::Buildings, Tables::Homes, Tables::Buffs})
         ExpectFilesExist(table(), false);
     ExpectFilesExist(Tables::Fruits(), true);
+}
+
+TEST_F(TableFiles, ABadRowIsRefusedWithItsFileAndKey)
+{
+    struct Case {
+        const char* table;
+        const char* change; // to the table's first row, which is sound
+        const char* key;
+    };
+    const Case cases[] = {
+        {"towers", R"({"AttackType": "Laser"})", "AttackType"},
+        {"towers", R"({"Levels": []})", "Levels"},
+        {"towers", R"({"Range": 9, "AttackCD": 1, "Levels": [{"Power": 1, "Anim": "a"}]})", "Money"},
+        {"weapons", R"({"Range": 0})", "Range"},
+        {"weapons", R"({"AttackType": "Tornado"})", "AttackType"},
+        {"weapons", R"({"AttackType": "Bullet", "Bullet": {}})", "Bullet/Speed"},
+        {"weapons", R"({"Buff": {"Name": "Itch"}})", "Buff/Name"},
+        {"heroes", R"({"Equip": "Spoon"})", "Equip"},
+        {"heroes", R"({"Skill": {"Time": 0}})", "Skill/Time"},
+        {"monsters", R"({"Speed": -1})", "Speed"},
+        {"monsters", R"({"Heal": {"Name": "Itch"}})", "Heal/Name"},
+        {"buildings", R"({"HP": 0})", "HP"},
+        {"buildings", R"({"Fruit": "Turnip"})", "Fruit"},
+        {"fruits", R"({"Buff_MoneyBox": {"Name": "Itch"}})", "Buff_MoneyBox/Name"},
+        {"fruits", R"({"FruitType": 3, "TowerType": "HuoChai"})", "TowerType"},
+        {"homes", R"({"Anim": 3})", "Anim"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "config/" + std::string(c.table) + ".json";
+        Json row = Resources::ReadJson(file)->Members().front().second;
+        const Json change = Json::Parse(c.change).value();
+        for (const auto& [key, value] : change.Members())
+            row.Set(key, value);
+        const auto rows = ConfigNode::Parse(R"({"Row": )" + row.Dump() + "}", file);
+        EXPECT_THAT([&] { Tables::CheckRows(c.table, rows); },
+                    ThrowsMessage<ConfigError>(AllOf(HasSubstr(file + ": Row/"), HasSubstr(c.key + std::string(":")))))
+            << c.change;
+    }
 }
 
 TEST_F(TableFiles, EveryThemeDrawsEveryKindOfTile)

@@ -19,11 +19,15 @@ constexpr int kFirstSlot = static_cast<int>(EGameLayerTag::EftStart);
 constexpr int kLastSlot = static_cast<int>(EGameLayerTag::EftEnd);
 constexpr int kBossPlaneTag = static_cast<int>(EPhy::Boss);
 constexpr int kLifeNumberTag = 1;
+constexpr Vec2 kBadgeOnCloud{-39, -60};
+constexpr Vec2 kBadgeOnCrown{-25, 45};
 
+// A level may place the badge. Otherwise it lies on the home's cloud, or on its crown where the HUD would hide that.
 Vec2 LifeBadgeOffset(const GameScene& scene)
 {
-    const ConfigNode home = scene.GetLevelData().GetChildByName("Home");
-    return home ? Vec2{home.GetInt("HPBarX"), home.GetInt("HPBarY")} : Vec2{-25, 45};
+    if (const ConfigNode home = scene.GetLevelData().GetChildByName("Home"); home.Has("HPBarX") || home.Has("HPBarY"))
+        return {home.GetInt("HPBarX"), home.GetInt("HPBarY")};
+    return scene.GetHome()->GetPosition().y > kTileSize ? kBadgeOnCloud : kBadgeOnCrown;
 }
 
 NodePtr AddLifeBadge(const GameScene& scene)
