@@ -207,6 +207,9 @@ void GameScene::ReportResult()
     } else if (!std::exchange(m_ResultReported, true)) {
         m_SpeedUp = false;
         SetObjectsSpedUp(false);
+        // Nothing moves from now on, so shots would hang in the air.
+        for (Bullet* shot : GetBullets())
+            RemoveObject(*shot);
         Listener().GameScene_OnResult();
     }
 }
