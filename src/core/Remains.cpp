@@ -1,8 +1,8 @@
 #include "core/Remains.h"
 
 #include "core/Depth.h"
-#include "core/GameObject.h"
 #include "core/Effect.h"
+#include "core/GameObject.h"
 
 namespace hg {
 namespace {
@@ -35,8 +35,8 @@ NodePtr AddLikeness(Node& map, const GameObject& object, int z)
 void RaiseDust(Node& map, const Rect& footprint)
 {
     double delay = 0;
-    for (double y = footprint.Top() - kTileSize / 2; y > footprint.Bottom(); y -= kTileSize) {
-        for (double x = footprint.Left() + kTileSize / 2; x < footprint.Right(); x += kTileSize) {
+    for (double y = footprint.Top() - kTileSize / 2; y > footprint.y; y -= kTileSize) {
+        for (double x = footprint.x + kTileSize / 2; x < footprint.Right(); x += kTileSize) {
             delay += kDustGapSeconds;
             map.AddAt(Effect::Create("Project_die", {.delay = delay}), {x, y}, Depth::kHitEffect);
         }
@@ -63,11 +63,11 @@ void Remains::Collapse(Node& map, const GameObject& building)
         RaiseDust(map, Rect::Around(building.GetPosition(), size));
     const double swing = seconds / (2 * kShudders);
     AddLikeness(map, building, building.GetZOrder())
-        ->Run(Sequence(Parallel(Repeat(kShudders, Sequence(RotateTo(swing, 4), RotateTo(swing, -4))),
-                                ScaleTo(seconds, kCavedIn, Ease::CubicIn),
-                                MoveBy(seconds, {0, -size.height / 3}, Ease::CubicIn),
-                                FadeTo(seconds, 0, Ease::CubicIn)),
-                       RemoveSelf()));
+        ->Run(
+            Sequence(Parallel(Repeat(kShudders, Sequence(RotateTo(swing, 4), RotateTo(swing, -4))),
+                              ScaleTo(seconds, kCavedIn, Ease::CubicIn),
+                              MoveBy(seconds, {0, -size.height / 3}, Ease::CubicIn), FadeTo(seconds, 0, Ease::CubicIn)),
+                     RemoveSelf()));
 }
 
 } // namespace hg
