@@ -52,7 +52,7 @@ void ShowPage(Node& panel, const ConfigNode& page)
 
     if (const auto portrait = Portrait(page))
         holder->AddAt(portrait, {side * kPortraitPlace.x, kPortraitPlace.y});
-    if (const auto* line = FindStoryMsg(page.GetString("Msg")))
+    if (const auto line = FindStoryMsg(page.GetString("Msg")))
         holder->AddAt(CompLabel::CreateWithTable(GsMgr_GetDialogLabelTable(*line)), {-side * kTextShift, 0});
     else
         Log::Info("A story page names the unknown text \"{}\"", page.GetString("Msg"));

@@ -5,7 +5,7 @@
 
 namespace hg {
 
-// The entry of StoryMsgs with that key; null for an unknown one.
-const std::vector<CompLabelRun>* FindStoryMsg(std::string_view key);
+// The line with that key, ready for a rich-text label; nothing for an unknown key.
+std::optional<std::vector<CompLabelRun>> FindStoryMsg(std::string_view key);
 
 } // namespace hg
