@@ -84,7 +84,7 @@ void ShowDeadlineHint()
     TutorialTooMuchMoney_Create({.Context = {{.Txt = "在", .fontSize = 18},
                                              {.Txt = "倒计时结束前", .fontSize = 20, .fontColor = kAlarmColor},
                                              {.Txt = "消灭所有怪物！", .fontSize = 18}},
-                                 .Wrap = 300},
+                                 .Wrap = 300, .fontColor = kWhite},
                                 true);
 }
 

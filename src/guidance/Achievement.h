@@ -16,23 +16,12 @@ struct OneLevelList {
 
 inline OneLevelList g_OneLevelList;
 
-struct DayTaskRow {
-    const char* key = "";
-    int conflictId = 0;   // a day never has two tasks of one group
-    const char* des = ""; // its "%d" stands for param1
-    const char* icon = "";
-    int param1 = 0; // the target
-    int rewardNum = 0;
-    ESaveNumType rewardMoneyType = ESaveNumType::Food;
-};
-
-// Null for an unknown key.
-const DayTaskRow* FindDayTask(const std::string& key);
 // Replaces today's tasks by three new ones.
 void Achievement_RandomDay();
 
 enum class ECompleteTip { DayTask = 1, Achievement = 2 };
 
+// Announcements wait their turn, and show one at a time in the middle of the screen.
 void AchievementCompleteTip(ECompleteTip kind, const std::string& text);
 
 // Each advances the open achievements that it matches. Pass save = false when a later call for the same event saves.
@@ -47,5 +36,8 @@ void Achievement_UpdateFood(const std::string& key, int64_t amount, bool save);
 void Achievement_UpdateFood_fly(int64_t amount, bool save);
 void Achievement_UpdateFood_6(int foodHeld, bool save);
 void Achievement_UpdateCollect(const std::string& key, int64_t amount, bool save);
+// The two steps behind them: completing a row outright, and counting towards its target.
+void Achievement_UpdateNoParam(const std::string& key, bool save);
+void Achievement_UpdateOneParam(const std::string& key, int64_t amount, bool save);
 
 } // namespace hg

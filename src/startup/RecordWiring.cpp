@@ -11,6 +11,7 @@
 #include "core/GsMgr.h"
 #include "core/Tower.h"
 #include "guidance/Achievement.h"
+#include "guidance/AchievementConfig.h"
 #include "record/RecordListener.h"
 #include "util/Text.h"
 

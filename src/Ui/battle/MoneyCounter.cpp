@@ -77,4 +77,12 @@ void RollMoneyTo(Node& bar, std::int64_t money)
     StripOf(bar)->RollTo(number);
 }
 
+void TintMoney(Node& bar, Color color)
+{
+    if (const auto strip = StripOf(bar))
+        for (const auto& column : strip->Children())
+            for (const auto& digit : column->Children())
+                digit->SetColor(color);
+}
+
 } // namespace hg

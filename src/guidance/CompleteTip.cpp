@@ -1,0 +1,70 @@
+// The toast that announces a completed task or achievement.
+#include "guidance/Achievement.h"
+
+#include "GameSceneMgr.h"
+#include "Globals.h"
+#include "engine/Director.h"
+#include "util/Widgets.h"
+
+#include <deque>
+
+namespace hg {
+namespace {
+
+constexpr Size kToastSize{280, 120};
+constexpr Color kDarkRed{150, 40, 20};
+constexpr double kPopSeconds = 0.2; // each way
+constexpr double kHoldSeconds = 0.6;
+constexpr double kFadeSeconds = 1;
+
+struct CompleteTip {
+    ECompleteTip flag;
+    std::string des;
+};
+
+// Its head is on the screen.
+std::deque<CompleteTip> g_CompleteTipList;
+
+NodePtr CreateToast(const CompleteTip& tip)
+{
+    const auto panel = KitPanel("achievements_reached.png", kToastSize, 30);
+    panel->SetName("CompleteTip").SetCascade(true);
+    const Vec2 top{kToastSize.width / 2, kToastSize.height + 2};
+    panel->AddAt(KitSprite("bg_ribbon.png"), top)->SetScale(0.64);
+    const bool isTask = tip.flag == ECompleteTip::DayTask;
+    panel->AddAt(KitSprite(isTask ? "text_achieve_renwu.png" : "text_achieve_chengjiu.png"), top + Vec2{0, 2});
+    panel->AddAt(KitSprite("icon_achievement.png"), {52, 56});
+
+    const CompLabelRun text{.Txt = tip.des, .strokeSize = 3, .strokeColor = kDarkRed};
+    panel->AddAt(CompLabel::CreateWithTable(
+                     {.Context = {text}, .Wrap = 160, .fontSize = 18, .fontColor = kWhite, .strokeEnabled = true}),
+                 {176, 56});
+    return panel;
+}
+
+void ShowHeadOfQueue()
+{
+    const auto toast = CreateToast(g_CompleteTipList.front());
+    toast->SetPosition(g_vSize.Center()).SetScale(0.2);
+    toast->Run(Sequence(ScaleTo(kPopSeconds, 1.2), ScaleTo(kPopSeconds, 1.0), Delay(kHoldSeconds),
+                        Parallel(MoveBy(kFadeSeconds, {0, 150}), FadeOut(kFadeSeconds)), RemoveSelf()));
+    SetSceneChild(ESceneTag::MsgAchievement, toast);
+
+    // A timer moves the queue on, because the toast and its actions may go with their scene.
+    Director::Get().GetScheduler().After(2 * kPopSeconds + kHoldSeconds + kFadeSeconds, Pausable::No, [] {
+        g_CompleteTipList.pop_front();
+        if (!g_CompleteTipList.empty())
+            ShowHeadOfQueue();
+    });
+}
+
+} // namespace
+
+void AchievementCompleteTip(ECompleteTip kind, const std::string& text)
+{
+    g_CompleteTipList.push_back({kind, text});
+    if (g_CompleteTipList.size() == 1)
+        ShowHeadOfQueue();
+}
+
+} // namespace hg

@@ -1,0 +1,222 @@
+#include "guidance/TutorialLayer.h"
+
+#include "GameSceneMgr.h"
+#include "Globals.h"
+#include "battle/ActorTools.h"
+#include "battle/BattleTouch.h"
+#include "core/Effect.h"
+#include "core/HighLightRectMask.h"
+#include "engine/Engine.h"
+#include "guidance/MarkedText.h"
+#include "guidance/Tutorial.h"
+#include "util/DebugLog.h"
+#include "util/HeroModel.h"
+#include "util/Widgets.h"
+
+#include <algorithm>
+
+namespace hg {
+namespace {
+
+// The layer's children; each tag is also a z-order.
+enum class TutoTag { dimming = 1, hero = 2, finger = 3 };
+
+// A touch counts when it is nearer than this.
+constexpr double kFingerReach = 70;
+constexpr double kSkipReach = 80;
+constexpr double kContinueReach = 100;
+
+constexpr char kBubblePicture[] = "guide_textbg.png";
+constexpr double kBubbleSlice = 30;
+constexpr double kTipWrap = 260;
+constexpr Size kTipPadding{48, 40};
+constexpr double kTipScale = 1.25;
+constexpr double kScreenMargin = 8;
+constexpr Size kFingerSpot{100, 100}; // what a tip must not cover
+constexpr Vec2 kAboveWidgetCentre{0, 12};
+
+constexpr Size kSpeechSize{390, 200};
+constexpr Vec2 kSpeakerFeet{100, 450};
+constexpr Vec2 kSpeechFoot{330, 570};
+constexpr double kSpeechGrowSeconds = 0.3;
+
+bool g_SkillTouch = false; // the touch in progress began on the skip caption
+
+NodePtr TipLabel(const TutorialTip& tip)
+{
+    auto runs = MarkedText(tip.text, tip.fontSize);
+    for (auto& run : runs)
+        if (run.fontColor == kKeyWordGold)
+            run.fontSize = tip.keyFontSize;
+    return CompLabel::CreateWithTable({.Context = std::move(runs), .Wrap = kTipWrap, .Scale = 0.6});
+}
+
+Vec2 KeptOnScreen(Vec2 centre, Size size)
+{
+    const Vec2 least = size.Center() + Vec2{kScreenMargin, kScreenMargin};
+    return {std::clamp(centre.x, least.x, g_vSize.width - least.x),
+            std::clamp(centre.y, least.y, g_vSize.height - least.y)};
+}
+
+// As near to the wanted place as keeps both the tip and its target in sight.
+Vec2 PlaceForTip(Size size, Vec2 finger, Vec2 offset)
+{
+    const double clear = (size.height + kFingerSpot.height) / 2 + kScreenMargin;
+    for (const double y : {offset.y, clear}) {
+        const Vec2 place = KeptOnScreen(finger + Vec2{offset.x, y}, size);
+        if (!Rect::Around(place, size).Overlaps(Rect::Around(finger, kFingerSpot)))
+            return place;
+    }
+    return KeptOnScreen(finger + Vec2{offset.x, -clear}, size);
+}
+
+void AddTipBubble(Node& finger, const TutorialTip& tip, Vec2 offset)
+{
+    const auto label = TipLabel(tip);
+    const Size size{label->GetSize().width + kTipPadding.width, label->GetSize().height + kTipPadding.height};
+    const auto bubble = KitPanel(kBubblePicture, size, kBubbleSlice);
+    bubble->SetName("Tip").SetScale(kTipScale);
+    bubble->AddAt(label, bubble->Center() + kButtonFace / 2);
+    bubble->AddAt(KitSprite("guide_sprig.png"), {12, size.height - 6});
+    const Vec2 place = PlaceForTip({bubble->Box().width, bubble->Box().height}, finger.Position(), offset);
+    finger.AddAt(bubble, place - finger.Position(), 1);
+}
+
+// An empty layer, with the finger and its bright square if there is one.
+NodePtr Tutorial_AddMaskLayer(const std::optional<TutorialFinger>& finger, double maskSize)
+{
+    auto layer = Tutorial_GetTutorialNode();
+    if (!layer) {
+        // A drag that the lesson interrupts must not end on the paused map.
+        Director::Get().GetInput().CancelTouch();
+        layer = Node::Create(g_vSize);
+        layer->SetName("Tutorial");
+        SetSceneChild(ESceneTag::Tutorial, layer);
+    }
+    layer->RemoveChildren();
+    if (finger) {
+        layer->Add(HighLightRectMask::create(maskSize, maskSize, finger->pos), TutoTag::dimming, TutoTag::dimming);
+        const auto holder = layer->AddAt(Node::Create(), finger->pos, TutoTag::finger, TutoTag::finger);
+        holder->SetName("Finger").Add(Effect::Create(finger->eft), 2);
+    }
+    return layer;
+}
+
+NodePtr AddCaption(Node& bubble, const char* name, const char* text, const char* plate, Vec2 place)
+{
+    bubble.AddAt(KitSprite(plate), place - kButtonFace / 2, 1);
+    const auto caption = CompLabel::CreateWithTable(
+        {.Context = {{.Txt = text, .fontSize = 18, .fontColor = kBlack, .strokeEnabled = false}}, .Wrap = kTipWrap});
+    bubble.AddAt(caption, place, 2)->SetName(name);
+    return caption;
+}
+
+void FillSpeech(Node& bubble, const TutorialTip& tip, bool canSkip)
+{
+    bubble.AddAt(TipLabel(tip), bubble.Center() + Vec2{0, 35}, 1)->SetScale(1.2);
+    AddCaption(bubble, "Continue", "-点击继续-", "guide_continue.png", {270, 55})
+        ->AddAt(Effect::Create(kTapFinger), {90, -26});
+    if (canSkip)
+        AddCaption(bubble, "Skip", "-跳过-", "guide_skip.png", {120, 55});
+}
+
+void Tutorial_AddHeroBg(Node& layer, const TutorialTip& tip)
+{
+    layer.Add(Util_GetMaskLayer(150), TutoTag::dimming, TutoTag::dimming);
+    const auto speech = layer.Add(Node::Create(), TutoTag::hero, TutoTag::hero);
+    speech->AddAt(Uitl_GetHeroModel("stop", g_CurTutorial->m_HeroType, 0.75), kSpeakerFeet, 2);
+
+    const auto bubble = speech->AddAt(KitPanel(kBubblePicture, kSpeechSize, kBubbleSlice), kSpeechFoot, 1);
+    bubble->AddAt(KitSprite("guide_tail.png"), {62, -5});
+    bubble->AddAt(KitSprite("guide_sprig.png"), {14, kSpeechSize.height - 8})->SetScale(1.4);
+    const auto fill = [tip, canSkip = !g_CurTutorial->NoSkipFlag](Node& grown) { FillSpeech(grown, tip, canSkip); };
+    bubble->SetAnchor({0.5, 0}).SetScale(0.0).Run(Sequence(ScaleTo(kSpeechGrowSeconds, 1.0), Call(fill)));
+}
+
+bool IsOnCaption(const Node& speech, const char* name, Vec2 point, double reach)
+{
+    const auto caption = speech.Find(name);
+    return caption && Distance(caption->ToScreen({}), point) < reach;
+}
+
+void OnTouchDown(const Node& layer, const ShownStep& step, Vec2 point)
+{
+    const auto speech = layer.Child(TutoTag::hero);
+    g_SkillTouch = speech && IsOnCaption(*speech, "Skip", point, kSkipReach);
+    const bool leadsOn = speech ? !g_SkillTouch && IsOnCaption(*speech, "Continue", point, kContinueReach)
+                                : step.anyTouch || !step.finger || Distance(step.finger->pos, point) < kFingerReach;
+    if (leadsOn)
+        g_Step = step.nextStep;
+}
+
+void OnTouchUp(const Touch&)
+{
+    if (std::exchange(g_SkillTouch, false))
+        Tutorial_Skip();
+    else
+        GameScene_ClearTouchStat();
+}
+
+NodePtr FindWidget(const WidgetPath& path)
+{
+    NodePtr node = SceneChild(path.root);
+    for (auto step = path.children.begin(); node && step != path.children.end(); ++step) {
+        if (const auto view = As<ScrollView>(node))
+            node = view->Content();
+        const auto* name = std::get_if<std::string_view>(&*step);
+        node = name ? node->Child(*name) : node->Child(std::get<int>(*step));
+        if (!node && name)
+            dbglog("TTTTTTTTTTTT EEEEEEEEEError name  {} ", *name);
+        else if (!node)
+            dbglog("TTTTTTTTTTTT EEEEEEEEEError number {}", std::get<int>(*step));
+    }
+    return node;
+}
+
+} // namespace
+
+void Tutorial_AddMaskLayerWithFingerTouchFun(const ShownStep& step)
+{
+    const auto layer = Tutorial_AddMaskLayer(step.finger, step.maskSize);
+    const auto began = [layer, step](const Touch& touch) {
+        OnTouchDown(*layer, step, touch.position);
+        return Claim::Take;
+    };
+    layer->Listen({.began = began, .ended = OnTouchUp});
+
+    if (!step.tip.text.empty() && step.finger)
+        AddTipBubble(*layer->Child(TutoTag::finger), step.tip, step.tipOffset);
+    else if (!step.tip.text.empty())
+        Tutorial_AddHeroBg(*layer, step.tip);
+    g_Step = kWaitingForTouch;
+}
+
+void Tutorial_HoldTouches()
+{
+    Tutorial_AddMaskLayer(std::nullopt, 0)->Listen({});
+}
+
+NodePtr Tutorial_GetTutorialNode()
+{
+    return SceneChild(ESceneTag::Tutorial);
+}
+
+TutorialFinger Tutorial_GetMapFinger(const char* effect, Vec2 mapPoint)
+{
+    return {Battle().GetTmxLayer()->ToScreen(mapPoint), effect};
+}
+
+std::optional<TutorialFinger> Tutorial_GetUiFinger(const char* effect, const UiTarget& target)
+{
+    if (const auto* point = std::get_if<Vec2>(&target))
+        return TutorialFinger{*point, effect};
+    const auto* path = std::get_if<WidgetPath>(&target);
+    const auto widget = path ? FindWidget(*path) : nullptr;
+    if (!widget)
+        return std::nullopt;
+    const Vec2 place = widget->ToScreen(widget->Center() + kAboveWidgetCentre);
+    // No touch could reach a finger on what is scrolled out of sight.
+    return Rect({}, g_vSize).Contains(place) ? std::optional(TutorialFinger{place, effect}) : std::nullopt;
+}
+
+} // namespace hg
