@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "guidance/Achievement.h"
 #include "guidance/Tutorial.h"
+#include "guidance/TutorialConfig.h"
 #include "util/DebugLog.h"
 #include "util/Sound.h"
 
@@ -24,7 +25,6 @@ namespace hg {
 namespace {
 
 constexpr char kGiftType[] = "Gift";
-constexpr char kLessonChestType[] = "Bear3TryOut";
 constexpr double kSelfOpenSeconds = 1.5;
 constexpr double kFlyFruitMargin = 50;
 constexpr double kFlyFruitSpeed = 50;
@@ -168,7 +168,7 @@ void Monster_CreateFruit(const std::string& dropList, Vec2 point)
     const EFruitType kind = KindOf(*type);
     if (kind == EFruitType::Gift && !Util_IsShowGift())
         return;
-    if (type == kLessonChestType)
+    if (type == FindTutorial("TryOut")->m_ItemType)
         Tutorial_Trigger("TryOut");
     const Fruit* fruit = Drop(*type, point);
     if (fruit && (kind == EFruitType::Gift || kind == EFruitType::TryOut))

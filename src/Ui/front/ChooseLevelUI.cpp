@@ -21,4 +21,10 @@ void ChooseLevelUI_UpdateHeroModel() {} // TODO
 
 void ChooseLevelUI_UpdateTreasure(const NodePtr&) {} // TODO
 
+// TODO
+void ChooseLevelUI::CreateLevelTip(bool) {}
+void TowerStrengthLevelUpRun() {}
+void TutorialUplevel() {}
+void ChooseLevelUI_UseBuffLevel() {}
+
 } // namespace hg

@@ -11,7 +11,13 @@ namespace ChooseLevelUI {
 // A new main-menu scene, for the caller to run. With offerHero it opens the offer of the last hero.
 NodePtr Create(bool offerHero = false);
 
+void CreateLevelTip(bool openPanel = false);
+
 } // namespace ChooseLevelUI
+
+void TowerStrengthLevelUpRun();
+void TutorialUplevel();
+void ChooseLevelUI_UseBuffLevel();
 
 // Leaves the level map for the main menu.
 void CreateLevel_BackUI();

@@ -48,7 +48,7 @@ void AdvanceTasks()
         record.ChangeDayAchievement("day_20", 1, true);
     }
     if (Battle().GetLife() == 1)
-        Achievement_UpdateBattle("battle_07", 1, true);
+        Achievement_UpdateNoParam("battle_07", true);
     g_OneLevelList = {};
 }
 
