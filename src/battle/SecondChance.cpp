@@ -71,7 +71,8 @@ void ShowFreeRelive(Node& centre)
     for (const char* name : {"Image_bg3", "Image_11", "Image_19", "Button_Replay/Image_15"})
         centre.Get(name)->SetVisible(false);
     centre.Get("Button_Replay/Image_18")->SetVisible(true);
-    centre.AddAt(Effect::Create("tutorial_touch2"), kTapHintPlace, kTapHintZ);
+    // Turned round, so that the hand does not cover the caption.
+    centre.AddAt(Effect::Create("tutorial_touch2"), kTapHintPlace, kTapHintZ)->SetRotation(180);
 }
 
 void ShowRelivePrice(Node& row)

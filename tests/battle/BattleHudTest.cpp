@@ -137,6 +137,20 @@ TEST_F(Hud, AWinCannotBeThrownAwayAndItsHandOffDiesWithItsBattle)
     EXPECT_FALSE(GsMgr_GetTipUI() || GsMgr_GetResultTipUI());
 }
 
+TEST_F(Hud, TheResultFollowsAWinAfterASecond)
+{
+    Do("level 1 1");
+    ASSERT_TRUE(WaitUntil([] { return SceneChild(ESceneTag::StoryUi) != nullptr; }));
+    while (IsShown("Panel_Touch"))
+        Tap("Panel_Touch");
+    WaitForPlay();
+    Scene().SetResult(EResult::Win);
+    Wait(0.9);
+    EXPECT_FALSE(GsMgr_GetResultTipUI() || IsShown("Button_More"));
+    Wait(0.2);
+    EXPECT_TRUE(GsMgr_GetResultTipUI());
+}
+
 TEST_F(Hud, NothingOfABattleOutlastsIt)
 {
     auto& scheduler = Director::Get().GetScheduler();
