@@ -21,6 +21,7 @@ constexpr double kBombRestSeconds = 1;
 constexpr double kSlowestRate = 0.2;
 constexpr Vec2 kAimJoint{0, 8};
 constexpr Vec2 kFixedMuzzle{0, 15};
+constexpr Vec2 kHeroMuzzle{-34, 32}; // the weapon that hovers behind a hero who faces right
 constexpr double kBarrelLength = 28;
 
 Ptr<Model> ModelOf(const std::string& type, int level)
@@ -157,6 +158,8 @@ void Tower::SetAngle(double degrees)
 
 Vec2 Tower::GetMuzzle() const
 {
+    if (m_IsHero)
+        return GetPosition() + Vec2{std::abs(m_Angle) > 90 ? -kHeroMuzzle.x : kHeroMuzzle.x, kHeroMuzzle.y};
     return GetPosition() + (m_Turns ? kAimJoint + Vec2::FromAngle(m_Angle) * kBarrelLength : kFixedMuzzle);
 }
 
