@@ -13,9 +13,12 @@ inline constexpr int g_ShowLvUpTipLevel = 6; // upgrade hints on the home and th
 inline constexpr int g_ShowTouchBg = 100;    // up to this level the free tiles are always marked
 inline constexpr int MainMapHeroTag = 666;   // the hero's model on an island
 
+inline constexpr char kWelcomeLesson[] = "WelCome"; // until it is finished, the title leads straight to the map
+
 inline bool g_OpenAllLevels = false; // a cheat
 inline int g_ModeTag = 1;            // the island on which the hero stands, from 1
 inline int g_SelectHero = 1;         // the hero in the main menu's carousel, from 1
+inline int g_HeroIndex = 1;          // and the one that it last drew
 
 // The `Center` of the level map and of the main menu, while each is shown.
 inline Handle<> g_ChooseLvlUIWidget;

@@ -37,6 +37,7 @@ std::optional<CompLabelDesc> MenuStrings::operator[](std::string_view key) const
         {"JiXu", " 知道了", 30},
         {"QueDing", "确定"},
         {"QuXiao", "取消"},
+        {"TuiChuYouXi", "退出游戏"},
         {"LingQu", "立即" + g_GouMaiInfo},
     };
     for (const auto& entry : entries) {

@@ -1,0 +1,171 @@
+#include "Ui/front/Hub.h"
+
+#include "GameSceneMgr.h"
+#include "LangBridge.h"
+#include "Record.h"
+#include "Ui/festival/FestivalUI.h"
+#include "Ui/front/ChooseLevelUI.h"
+#include "Ui/front/Progression.h"
+#include "Ui/front/SystemMenu.h"
+#include "Ui/rewards/GambleUI.h"
+#include "Ui/rewards/RegisterUI.h"
+#include "Ui/shop/BuyUI.h"
+#include "Ui/shop/ShopUI.h"
+#include "Ui/tasks/AchievementUI.h"
+#include "Ui/tasks/DayTaskUI.h"
+#include "Ui/upgrade/ShowTower.h"
+#include "Ui/upgrade/TreeUI.h"
+#include "Util.h"
+#include "Globals.h"
+#include "battle/Tower.h"
+#include "engine/Layout.h"
+
+namespace hg {
+namespace {
+
+// Rows of ShopGiftConfig.
+constexpr int kNovicePack = 1;
+constexpr int kGrowthPack = 2;
+constexpr int kSupremePack = 4;
+
+NodePtr ShownHub()
+{
+    return g_ChooseLvlUIWidget ? g_ChooseLvlUIWidget.Get() : g_ChooseHeroWidget.Get();
+}
+
+void ShowCount(const NodePtr& holder, ESaveNumType kind)
+{
+    constexpr int64_t kLargestShown = 99999;
+    if (!holder)
+        return;
+    const int64_t count = Record::GetInstance().GetData(kind);
+    Util::ReplaceWithBMFont(kNumberFont, holder, count > kLargestShown ? "99999+" : std::to_string(count));
+    holder->SetScale(count > kLargestShown ? 0.68 : 0.8);
+}
+
+void WireShop(const NodePtr& center)
+{
+    OnTap(center, "Money/Button_Cookies", [] { ShopUI_Open(EShopTab::Cakes); });
+    OnTap(center, "Money/Button_Diamond", [] { ShopUI_Open(EShopTab::Diamonds); });
+    ChooseLevelUI_UpdateTreasure(center->Get("Money"));
+
+    const auto shop = OnTap(center, "Button_Shop", [] { ShopUI_Open(); });
+    shop->AddAt(KitSprite("btncl_shangcheng_tip.png"), CenterPos(shop, 20, 20))
+        ->Run(Loop(ScaleTo(0.5, 1.8), RotateBy(0.2, 20, Ease::SineOut), RotateBy(1, -20, Ease::ElasticOut),
+                   ScaleTo(0.2, 1.0), Delay(3)));
+}
+
+void ShowGiftCaption(const Node& center)
+{
+    const bool bought = Record::GetInstance().IsBuyFirstGift();
+    center.Get("Panel_Gift_2/Button_mall_new")->SetVisible(!bought);
+    center.Get("Panel_Gift_2/Button_mall_up")->SetVisible(bought);
+}
+
+void WireGift(const NodePtr& panel, std::string_view name, int (*row)())
+{
+    panel->SetVisible(g_MediaCode != "Zelpa");
+    const auto button = OnTap(panel, name, [row] { OpenGiftUI(ShopGiftConfig(row())); });
+    Anim_GiftBeat(button);
+    Anim_StarFlash2(button, 50, 50, 0, 30);
+}
+
+void WireGifts(const NodePtr& center)
+{
+    WireGift(center->Get("Panel_Gift"), "Button_mall", [] { return kSupremePack; });
+    WireGift(center->Get("Panel_Gift_2"), "Button_mall_2",
+             [] { return Record::GetInstance().IsBuyFirstGift() ? kGrowthPack : kNovicePack; });
+    ShowGiftCaption(*center);
+}
+
+void WireTasks(const NodePtr& center)
+{
+    OnTap(center, "Button_Achieve", [] { OpenAchievementUI(); });
+    const auto tasks = OnTap(center, "Button_Task", [] { OpenDayTaskUI(); });
+    if (!DayTaskAllGet())
+        tasks->AddAt(KitSprite("btn_marktip.png"), {68, 55})->Run(Loop(MoveBy(0.5, {0, 10}), MoveBy(0.5, {0, -10})));
+}
+
+void ShowTowerBookButton(const Node& center)
+{
+    const bool open = Record::GetInstance().GetOpenLastLevel() >= g_EachStrengthLevel;
+    center.Get("Button_Tower")->SetVisible(open);
+    center.Get("Image_TowerLocked")->SetVisible(!open);
+}
+
+void WireUpgrades(const NodePtr& center)
+{
+    OnTap(center, "Button_tree", [] { OpenTreeUI(); });
+    Util_AddBtnEffect(OnTap(center, "Button_Tower", [] { OpenShowTowerUI(); }));
+    Util::RegBtnFun(center, "Button_PaoTa", [] { OpenShowTowerUI(); });
+    ShowTowerBookButton(*center);
+}
+
+// The buttons that only some channels, or some seasons, have.
+void WireOccasionalButtons(const NodePtr& center)
+{
+    constexpr std::size_t kShortestPhoneNumber = 6;
+    const auto festival = OnTap(center, "Button_Festival", [] { OpenFestivalActivityUI(); });
+    festival->SetVisible(g_ActivityOpen);
+    Util_AddBtnEffect(festival);
+
+    const auto activity = OnTap(center, "Button_Activity", [] { LangBridge_GetActiveInfor(1); });
+    activity->SetVisible(g_ShowActiveUI);
+    Anim_Beat(activity);
+
+    const auto phone = OnTap(center, "ServicePhone", ComplainUI_Open);
+    phone->SetVisible(g_ServiceTel.size() >= kShortestPhoneNumber);
+    Util_AddBtnEffect(phone);
+    Anim_Creep(phone);
+}
+
+} // namespace
+
+NodePtr OpenHub(std::string_view layout, std::function<void()> onBack)
+{
+    const auto root = Layout::Load(layout);
+    root->SetPosition(g_vSize.Center());
+    Util_RegBackAction(root, std::move(onBack));
+    SetSceneChild(ESceneTag::UI, root);
+
+    auto center = root->Get("Center");
+    Util_SetAllPercentPos(center);
+    OnTap(center, "Button_System", OpenTotalUI);
+    OnTap(center, "Button_Turntable", [] { GambleUI_Open(); });
+    WireShop(center);
+    WireGifts(center);
+    WireTasks(center);
+    WireUpgrades(center);
+    WireOccasionalButtons(center);
+    return center;
+}
+
+void OfferSignIn()
+{
+    if (!RegisterUI::IsTodayRegister())
+        OpenRegisterUI();
+}
+
+void ChooseLevelUI_UpdateTreasure(const NodePtr& money)
+{
+    if (!money)
+        return;
+    ShowCount(money->Find("Cooking/Cookies"), ESaveNumType::Food);
+    ShowCount(money->Find("Diamond/Cookies"), ESaveNumType::Diamond);
+}
+
+void ChooseLevelUI_UpdateGiftButton()
+{
+    if (const auto hub = ShownHub())
+        ShowGiftCaption(*hub);
+}
+
+void ChooseLevelUI_UpdateProgress()
+{
+    if (const auto hub = ShownHub())
+        ShowTowerBookButton(*hub);
+    if (const auto map = g_ChooseLvlUIWidget.Get())
+        ChooseLevelUI::InitUI(map);
+}
+
+} // namespace hg

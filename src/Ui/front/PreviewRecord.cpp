@@ -1,0 +1,119 @@
+// The level preview's stars, best time and win conditions.
+#include "Campaign.h"
+#include "Record.h"
+#include "Ui/front/LevelPreview.h"
+#include "Util.h"
+#include "battle/Quest.h"
+#include "core/Config.h"
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace hg {
+namespace {
+
+void ShowStar(Node& holder, bool earned, int seconds)
+{
+    Util_GraySprite(holder.AddAt(KitSprite("starTip2.png"), {0, -48}), !earned);
+    const auto star = holder.Add(KitSprite("Star_Big.png"));
+    star->SetScale(0.8);
+    Util_GraySprite(star, !earned);
+    if (seconds > 0)
+        holder.AddAt(BitmapLabel::Create(kNumberFont, fmt::format("{}秒", seconds)), {0, 58})->SetScale(0.8);
+}
+
+void ShowBestTime(const NodePtr& rank, const Json& level, double bestTime)
+{
+    const int seconds = Util::ToInt(bestTime);
+    SetText(rank, "historyhighscore/Minutes", std::to_string(seconds / 60));
+    SetText(rank, "historyhighscore/Seconds", std::to_string(seconds % 60));
+    SetText(rank, "beyondplayer/Share", fmt::format("{}%", Util_GetRand(level, bestTime)));
+}
+
+void ShowNoBestTime(const Node& preview)
+{
+    const auto raise = [&](std::string_view name, double points) {
+        const auto node = preview.Get(name);
+        node->SetPosition(node->Position() + Vec2{0, points});
+    };
+    preview.Get("historyhighscore")->SetVisible(false);
+    preview.Get("beyondplayer")->SetVisible(false);
+    preview.Get("Label_NoRecord")->SetVisible(true);
+    raise("Label_Quest", 25);
+    raise("win_condition", 50);
+}
+
+void ShowIntro(Node& holder, const Json& level)
+{
+    const int type = level["Type"].AsInt();
+    if (type >= static_cast<int>(ELevelType::Normal) && type <= static_cast<int>(ELevelType::Fort))
+        holder.Add(OutlinedText(FindChapterInfo(g_Progress.Chapter->Id)->IntroFor(ELevelType{type}), 20));
+}
+
+NodePtr ConditionRow(const ConfigNode& condition)
+{
+    const QuestEntry entry = QuestEntry::Read(condition);
+    std::vector<ComplexLabelItem> items;
+    if (const auto icon = Quest_GetIconName(entry.Type, entry.Args))
+        items.push_back({.Spr = KitPath(*icon), .Scale = 0.6, .Dist = 6});
+    items.push_back({.Txt = CompLabel::CreateStrokeFont(Quest::GetDescByString(condition), 20, kWhite, true, 3, {102, 68, 17})});
+    return CompLabel::CreateComplexLabel(items);
+}
+
+void ShowConditions(Node& holder, const Json& list)
+{
+    constexpr double kPitch = 46;
+    double y = (static_cast<double>(list.Count()) - 1) * kPitch / 2;
+    for (const Json& condition : list.Items()) {
+        holder.AddAt(ConditionRow(ConfigNode::Parse(condition.Dump(), "a win condition")), {0, y});
+        y -= kPitch;
+    }
+}
+
+} // namespace
+
+std::optional<double> StarProgress(int stars, double bestTime, double star2, double star3)
+{
+    if (bestTime <= 0 || star2 <= 0 || star3 <= 0 || stars < 1)
+        return std::nullopt;
+    if (stars == 1) {
+        const double percent = 50 - (star2 + star3) / 100 * (bestTime - star2);
+        return percent >= 50 ? 49 : std::max(20.0, percent);
+    }
+    if (stars == 2) {
+        const double beyond = star2 == star3 ? 0 : (star2 - bestTime) / (star2 - star3) * 50;
+        return 50 + (beyond > 50 ? 49 : beyond < 0 ? 1 : beyond);
+    }
+    return 100;
+}
+
+void ShowLevelRecord(const Node& preview, const Json& level)
+{
+    const int mode = static_cast<int>(g_Progress.Hard);
+    const LevelResult result = Record::GetInstance()
+                                   .GetLevelData(g_Progress.Hard, g_Progress.Chapter->Id, g_Progress.Level->Id, true)
+                                   .value_or(LevelResult{});
+    const Json& times = level["StarTime"][static_cast<std::size_t>(mode) - 1];
+    const auto rank = preview.Get("Label_Rank");
+    for (int star = 1; star <= kMaxStars; ++star) {
+        const std::string name = fmt::format("Star{}", star);
+        ShowStar(*rank->Get(name), star <= result.Star, star > 1 ? times[name].AsInt() : 0);
+    }
+
+    const auto progress = StarProgress(result.Star, result.BestTime, times["Star2"].AsDouble(), times["Star3"].AsDouble());
+    const auto bar = rank->Get<ProgressBar>("ProgressBar");
+    bar->SetPercent(progress.value_or(0));
+    bar->SetVisible(progress.has_value());
+
+    if (result.BestTime > 0)
+        ShowBestTime(rank, level, result.BestTime);
+    else
+        ShowNoBestTime(preview);
+
+    if (g_Progress.Hard == EDupType::Normal)
+        ShowIntro(*preview.Get("Label_Quest"), level);
+    else
+        ShowConditions(*preview.Get("Label_Quest"), level[fmt::format("Quest{}", mode)]);
+}
+
+} // namespace hg

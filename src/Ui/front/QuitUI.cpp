@@ -1,0 +1,100 @@
+// The way out of the game: a parting offer, then the question whether to quit.
+#include "GameSceneMgr.h"
+#include "Globals.h"
+#include "LangBridge.h"
+#include "Ui/front/LoginUI.h"
+#include "Ui/shop/BuyUI.h"
+#include "Util.h"
+#include "core/NativeUtil.h"
+#include "engine/Engine.h"
+#include "shop/Pay.h"
+
+namespace hg {
+namespace {
+
+constexpr int kGrowthPack = 2;
+
+NodePtr LoadWithRays(std::string_view layout)
+{
+    auto panel = Layout::Load(layout);
+    const auto holder = panel->Get("Bg2");
+    holder->AddAt(KitSprite("light2.png"), holder->Center())->Run(Forever(RotateBy(1, 30)));
+    return panel;
+}
+
+void OpenQuitAlert()
+{
+    if (Util_GetPlatform() == EPlatformKind::Android && g_UseSdkExitUI)
+        return LangBridge_OpenQuitAlert();
+
+    const auto panel = LoadWithRays("ui/QuitGame.json");
+    const auto quit = OnTap(panel, "Button_Quit", [] { Director::Get().Quit(); });
+    Util::SetUIButtonDiableWithGray(quit);
+    Util_FixButtonFont(quit);
+    Util_FixButtonFont(OnTap(panel, "Button_Back", GsMgr_CloseTipUI));
+    GsMgr_CreateTipUI(panel);
+}
+
+void LeaveOffer()
+{
+    GsMgr_CloseTipUI();
+    OpenQuitAlert();
+}
+
+const char* ShortName(EShopItemType kind)
+{
+    switch (kind) {
+    case EShopItemType::Honey:
+        return "蜂蜜";
+    case EShopItemType::Relive:
+        return "复活心";
+    case EShopItemType::Food:
+        return "蛋糕";
+    default:
+        return "";
+    }
+}
+
+void DescribePack(const NodePtr& holder, const GiftPack& pack)
+{
+    std::string contents;
+    for (const RewardEntry& entry : pack.gift)
+        contents += fmt::format("{}{}×{}", contents.empty() ? "内含" : "、", ShortName(entry.itemType), entry.itemCount);
+    SetText(holder, "Greeting", fmt::format(g_NoteGiftTip_1, pack.name));
+    SetText(holder, "Contents", contents);
+    SetText(holder, "FeeLine", fmt::format(g_NoteGiftTip_2, Util::ToInt(pack.moneyValue)));
+    holder->Get("FeeLine")->SetVisible(TakeShowInfo());
+}
+
+void ShowItems(Node& holder, const GiftPack& pack)
+{
+    constexpr double kPitch = 135;
+    double x = -kPitch * (static_cast<double>(pack.gift.size()) - 1) / 2;
+    for (const RewardEntry& entry : pack.gift) {
+        const auto cell = holder.AddAt(SparklingIcon(entry.icon, 96), {x, -125});
+        cell->AddAt(CountLabel(entry.itemCount, 0.85), {0, -70});
+        x += kPitch;
+    }
+}
+
+} // namespace
+
+void BeforeOpenQuitAlert()
+{
+    if (!g_ShowAGift)
+        return OpenQuitAlert();
+
+    const GiftPack& pack = ShopGiftConfig(kGrowthPack);
+    const auto panel = LoadWithRays("ui/Gift_Exit.json");
+    DescribePack(panel->Get("Descp"), pack);
+    ShowItems(*panel->Get("Descp"), pack);
+    OnTap(panel, "Button_Close", LeaveOffer);
+    DressBuyButton(OnTap(panel, "Button_Buy", [goods = pack.buyId] {
+        if (goods)
+            BuyGoods(*goods);
+        LeaveOffer();
+    }));
+    GsMgr_CreateTipUI(panel);
+}
+
+} // namespace hg

@@ -1,0 +1,8 @@
+#include "Ui/upgrade/ShowTower.h"
+
+namespace hg {
+
+// TODO
+void OpenShowTowerUI() {}
+
+} // namespace hg

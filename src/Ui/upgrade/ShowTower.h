@@ -1,0 +1,8 @@
+// The tower book.
+#pragma once
+
+namespace hg {
+
+void OpenShowTowerUI();
+
+} // namespace hg

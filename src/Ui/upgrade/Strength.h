@@ -1,0 +1,15 @@
+// Strengthening a tower type, as the level preview and the tower book both offer it.
+#pragma once
+
+#include <string>
+
+namespace hg {
+
+// In cakes, for the step from that strength level to the next.
+int StrengthPrice(const std::string& towerType, int level);
+// The attack that the screens show for that strength level.
+int ShownAttack(const std::string& towerType, int level);
+// Raises the saved level by one and shows the gain. The price is the caller's to take first.
+void RaiseStrength(const std::string& towerType);
+
+} // namespace hg
