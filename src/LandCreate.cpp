@@ -22,13 +22,16 @@ constexpr double g_CreateBg[]{0, 1612, 3224, 4836, 6448};
 constexpr int kHazeTag = 1;
 
 struct ChapterLook {
-    const char* land;
-    Color haze; // over the blue sky
+    const char* theme;
+    const char* keepsake; // an obstacle of that theme
+    Color haze;           // over the blue sky
 };
 constexpr ChapterLook kChapterLooks[kChapterCount]{
-    {"meadow", {120, 210, 255, 0}},  {"orchard", {255, 236, 170, 110}}, {"stream", {110, 235, 225, 110}},
-    {"autumn", {255, 176, 104, 190}}, {"marsh", {104, 150, 120, 185}},   {"cave", {88, 58, 140, 200}},
-    {"snow", {176, 196, 240, 150}},   {"night", {22, 28, 92, 215}},      {"summit", {226, 98, 92, 200}}};
+    {"meadow", "Bush", {120, 210, 255, 0}},      {"orchard", "AppleCrate", {255, 196, 186, 205}},
+    {"stream", "Reeds", {110, 235, 215, 150}},   {"autumn", "Pumpkin", {255, 150, 104, 215}},
+    {"marsh", "Toadstool", {112, 152, 122, 205}}, {"cave", "Crystal", {62, 42, 120, 220}},
+    {"snow", "Snowman", {130, 156, 228, 170}},   {"night", "Lantern", {20, 22, 84, 225}},
+    {"summit", "Gear", {150, 62, 74, 220}}};
 
 struct Cloud {
     int type;
@@ -75,14 +78,20 @@ void Drift(Node& cloud)
                        Loop(Place({kStartX, end.y}), MoveTo((end.x - kStartX) / speed, end))));
 }
 
-// Each chapter has three kinds of land, which its second half mirrors.
+// The land bears what grows in its chapter's battles, arranged differently on each of the six islands.
 NodePtr Create_LandNode(int levelId)
 {
-    constexpr int kKinds = 3;
-    const int position = (levelId - 1) % kLevelsPerChapter;
-    const char* theme = kChapterLooks[ChapterOfLevel(levelId) - 1].land;
+    constexpr int kSceneryKinds = 3;
+    const ChapterLook& look = kChapterLooks[ChapterOfLevel(levelId) - 1];
+    const double side = levelId % 2 == 0 ? 1 : -1;
+    const auto scenery = [&](int kind) {
+        return Sprite::Create(fmt::format("res/Level/Theme/{}/scenery{}.png", look.theme, kind % kSceneryKinds + 1));
+    };
     auto island = Node::Create();
-    island->Add(MapSprite(fmt::format("island/{}{}.png", theme, position % kKinds + 1)))->SetFlipped(position >= kKinds);
+    island->Add(MapSprite(fmt::format("island/{}.png", look.theme)))->SetFlipped(side < 0);
+    island->AddAt(scenery(levelId), {-76 * side, 46})->SetScale(0.95);
+    island->AddAt(scenery(levelId + 1), {70 * side, 46})->SetScale(0.7);
+    island->AddAt(Sprite::Create(fmt::format("res/Building/{}.png", look.keepsake)), {84 * side, -2})->SetScale(0.55);
     const auto button = island->AddAt(Util::CreateButton({}, "level.png"), {0, 20}, 10, kLevelButtonTag);
     button->SetName(fmt::format("Level{}", levelId));
     return island;

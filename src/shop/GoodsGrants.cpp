@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
+#include "Ui/front/Progression.h"
 #include "Ui/shop/ItemGrant.h"
 #include "Ui/upgrade/HeroConfig.h"
 #include "battle/Tower.h"

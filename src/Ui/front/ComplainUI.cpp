@@ -2,7 +2,7 @@
 #include "GameSceneMgr.h"
 #include "Globals.h"
 #include "LangBridge.h"
-#include "Ui/festival/FestivalUI.h"
+#include "Ui/festival/ActivityClient.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "battle/Pause.h"
 #include "engine/Engine.h"

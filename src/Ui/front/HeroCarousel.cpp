@@ -172,8 +172,7 @@ void UpdateHeroLvBtn(const Node& center)
     if (levelsLeft <= 0)
         return;
 
-    button->AddAt(KitSprite("icon_up.png"), CenterPos(button, -70, 0), 1, EButtonTag::Arrow)
-        ->Run(Loop(MoveBy(0.5, {0, 10}), MoveBy(0.5, {0, -10})));
+    Anim_Bob(button->AddAt(KitSprite("icon_up.png"), CenterPos(button, -70, 0), 1, EButtonTag::Arrow));
     const Size size = button->GetSize();
     const auto badge = button->AddAt(Node::Create(), {size.width - 10, size.height - 15}, 1, EButtonTag::Badge);
     badge->Add(KitSprite("popup2.png"))->SetScale(1.5);

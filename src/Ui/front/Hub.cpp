@@ -83,7 +83,7 @@ void WireTasks(const NodePtr& center)
     OnTap(center, "Button_Achieve", [] { OpenAchievementUI(); });
     const auto tasks = OnTap(center, "Button_Task", [] { OpenDayTaskUI(); });
     if (!DayTaskAllGet())
-        tasks->AddAt(KitSprite("btn_marktip.png"), {68, 55})->Run(Loop(MoveBy(0.5, {0, 10}), MoveBy(0.5, {0, -10})));
+        Anim_Bob(tasks->AddAt(KitSprite("btn_marktip.png"), {72, 72}));
 }
 
 void ShowTowerBookButton(const Node& center)

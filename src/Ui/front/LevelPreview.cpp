@@ -13,11 +13,21 @@
 #include "battle/Tower.h"
 #include "core/Model.h"
 #include "engine/Engine.h"
-#include "engine/Resources.h"
 #include "guidance/Tutorial.h"
 
 namespace hg {
 namespace {
+
+// Empty, after a line in the log, when the file cannot be read.
+ConfigNode ReadLevel(int levelId)
+{
+    try {
+        return ConfigNode::Load(fmt::format("Level/Level{}.json", levelId));
+    } catch (const ConfigError& error) {
+        Log::Error("{}", error.what());
+        return {};
+    }
+}
 
 void Reopen()
 {
@@ -37,7 +47,7 @@ void ShowHero(const NodePtr& preview)
     const std::string chosen = HeroAt(g_HeroIndex)->towerType;
     const std::string hero = Record::GetInstance().IsBuyHero(chosen) ? chosen : Record::GetInstance().GetUseTower();
     preview->Get("Image_Bg2/Stand")->Add(Uitl_GetHeroModel("I", hero, 0.75));
-    OnTap(preview, "Button_BearLvlUp", [] { OpenInfoUI(Reopen); });
+    OnTap(preview, "Button_BearLvlUp", [] { OpenInfoUI({.callBack = Reopen}); });
 }
 
 void ShowHeroBonus(const NodePtr& center)
@@ -65,7 +75,7 @@ void ShowHeading(const NodePtr& center)
 
 void ChooseLevelUI::CreateLevelTip(bool openPanel)
 {
-    const std::optional<Json> level = Resources::ReadJson(fmt::format("Level/Level{}.json", g_Progress.Level->Id));
+    const ConfigNode level = ReadLevel(g_Progress.Level->Id);
     if (!level)
         return;
 
@@ -73,8 +83,8 @@ void ChooseLevelUI::CreateLevelTip(bool openPanel)
     const auto center = panel->Get("Center");
     const auto preview = center->Get("Preview");
     ShowHeading(center);
-    ShowLevelRecord(*preview, *level);
-    SetUpTowerRow(center, *level);
+    ShowLevelRecord(*preview, level);
+    SetUpTowerRow(center, level);
     ShowHero(preview);
     ShowHeroBonus(center);
     SetUpLevelBuffs(center);

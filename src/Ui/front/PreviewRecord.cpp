@@ -22,12 +22,13 @@ void ShowStar(Node& holder, bool earned, int seconds)
         holder.AddAt(BitmapLabel::Create(kNumberFont, fmt::format("{}秒", seconds)), {0, 58})->SetScale(0.8);
 }
 
-void ShowBestTime(const NodePtr& rank, const Json& level, double bestTime)
+void ShowBestTime(const NodePtr& rank, const ConfigNode& times, double bestTime)
 {
     const int seconds = Util::ToInt(bestTime);
     SetText(rank, "historyhighscore/Minutes", std::to_string(seconds / 60));
     SetText(rank, "historyhighscore/Seconds", std::to_string(seconds % 60));
-    SetText(rank, "beyondplayer/Share", fmt::format("{}%", Util_GetRand(level, bestTime)));
+    const int share = PlayersBeaten(times.GetFloat("Star2"), times.GetFloat("Star3"), bestTime);
+    SetText(rank, "beyondplayer/Share", fmt::format("{}%", share));
 }
 
 void ShowNoBestTime(const Node& preview)
@@ -43,9 +44,9 @@ void ShowNoBestTime(const Node& preview)
     raise("win_condition", 50);
 }
 
-void ShowIntro(Node& holder, const Json& level)
+void ShowIntro(Node& holder, const ConfigNode& level)
 {
-    const int type = level["Type"].AsInt();
+    const int type = level.GetInt("Type");
     if (type >= static_cast<int>(ELevelType::Normal) && type <= static_cast<int>(ELevelType::Fort))
         holder.Add(OutlinedText(FindChapterInfo(g_Progress.Chapter->Id)->IntroFor(ELevelType{type}), 20));
 }
@@ -60,12 +61,12 @@ NodePtr ConditionRow(const ConfigNode& condition)
     return CompLabel::CreateComplexLabel(items);
 }
 
-void ShowConditions(Node& holder, const Json& list)
+void ShowConditions(Node& holder, const std::vector<ConfigNode>& list)
 {
     constexpr double kPitch = 46;
-    double y = (static_cast<double>(list.Count()) - 1) * kPitch / 2;
-    for (const Json& condition : list.Items()) {
-        holder.AddAt(ConditionRow(ConfigNode::Parse(condition.Dump(), "a win condition")), {0, y});
+    double y = (static_cast<double>(list.size()) - 1) * kPitch / 2;
+    for (const ConfigNode& condition : list) {
+        holder.AddAt(ConditionRow(condition), {0, y});
         y -= kPitch;
     }
 }
@@ -87,33 +88,33 @@ std::optional<double> StarProgress(int stars, double bestTime, double star2, dou
     return 100;
 }
 
-void ShowLevelRecord(const Node& preview, const Json& level)
+void ShowLevelRecord(const Node& preview, const ConfigNode& level)
 {
     const int mode = static_cast<int>(g_Progress.Hard);
     const LevelResult result = Record::GetInstance()
                                    .GetLevelData(g_Progress.Hard, g_Progress.Chapter->Id, g_Progress.Level->Id, true)
                                    .value_or(LevelResult{});
-    const Json& times = level["StarTime"][static_cast<std::size_t>(mode) - 1];
+    const ConfigNode times = level.GetChildByName("StarTime").GetChildByIndex(mode - 1);
     const auto rank = preview.Get("Label_Rank");
     for (int star = 1; star <= kMaxStars; ++star) {
         const std::string name = fmt::format("Star{}", star);
-        ShowStar(*rank->Get(name), star <= result.Star, star > 1 ? times[name].AsInt() : 0);
+        ShowStar(*rank->Get(name), star <= result.Star, times.GetInt(name));
     }
 
-    const auto progress = StarProgress(result.Star, result.BestTime, times["Star2"].AsDouble(), times["Star3"].AsDouble());
+    const auto progress = StarProgress(result.Star, result.BestTime, times.GetFloat("Star2"), times.GetFloat("Star3"));
     const auto bar = rank->Get<ProgressBar>("ProgressBar");
     bar->SetPercent(progress.value_or(0));
     bar->SetVisible(progress.has_value());
 
     if (result.BestTime > 0)
-        ShowBestTime(rank, level, result.BestTime);
+        ShowBestTime(rank, times, result.BestTime);
     else
         ShowNoBestTime(preview);
 
     if (g_Progress.Hard == EDupType::Normal)
         ShowIntro(*preview.Get("Label_Quest"), level);
     else
-        ShowConditions(*preview.Get("Label_Quest"), level[fmt::format("Quest{}", mode)]);
+        ShowConditions(*preview.Get("Label_Quest"), level.GetChildren(fmt::format("Quest{}", mode)));
 }
 
 } // namespace hg

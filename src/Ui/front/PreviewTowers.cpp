@@ -9,9 +9,11 @@
 #include "Ui/widgets/GridLayOut.h"
 #include "Util.h"
 #include "battle/Tower.h"
+#include "battle/TowerStrength.h"
 #include "core/Tower.h"
 #include "engine/Engine.h"
 #include "guidance/Tutorial.h"
+#include "util/DebugLog.h"
 
 #include <algorithm>
 
@@ -28,8 +30,8 @@ struct Offer {
 // The towers of the preview that was built last.
 struct PreviewTowers {
     Handle<> center;
+    ConfigNode level;
     std::vector<Offer> offers;
-    TowerTypes randomTowers;
     TowerTypes weak;
 };
 PreviewTowers s_Towers;
@@ -44,35 +46,13 @@ int SavedStrength(const std::string& type)
     return Record::GetInstance().GetTowerStrengLvl(type);
 }
 
-bool HasStrength(const std::string& type)
-{
-    return type != kRandomType && type != kMoneyBoxType;
-}
-
-// A tower's first preview gives it the recommended level for nothing.
-void SettleBattleStrength()
-{
-    const int cap = StrengthCap(g_Progress.Level->Id);
-    bool capped = false;
-    g_TowerStrengLvlList.emplace();
-    for (const Offer& offer : s_Towers.offers) {
-        if (!HasStrength(offer.type))
-            continue;
-        if (SavedStrength(offer.type) == 0)
-            Record::GetInstance().SetTowerStrengLvl(offer.type, Recommended());
-        capped = capped || SavedStrength(offer.type) > cap;
-        (*g_TowerStrengLvlList)[offer.type] = std::min(SavedStrength(offer.type), cap);
-    }
-    if (capped)
-        Tutorial_Trigger("MaxTowerStrengthLevel");
-}
-
 // Lists the towers behind that entry which are too weak, each once, and answers whether there are any.
 bool NoteWeakTowers(const std::string& entry)
 {
+    const TowerTypes types = entry == kRandomType ? s_Towers.level.GetChildByName("RandomTowers").Keys() : TowerTypes{entry};
     bool any = false;
-    for (const std::string& type : entry == kRandomType ? s_Towers.randomTowers : TowerTypes{entry}) {
-        if (!HasStrength(type) || SavedStrength(type) >= Recommended())
+    for (const std::string& type : types) {
+        if (type == kMoneyBoxType || SavedStrength(type) >= Recommended())
             continue;
         any = true;
         if (std::ranges::count(s_Towers.weak, type) == 0)
@@ -128,7 +108,8 @@ IconSlot SlotOf(int index, int count)
 void RefreshTowerRow()
 {
     constexpr double kIconFit = 0.92; // the icons are drawn for the build menu's wider cells
-    SettleBattleStrength();
+    if (FillTowerStrengthList(s_Towers.level, g_Progress.Level->Id))
+        Tutorial_Trigger("MaxTowerStrengthLevel");
     s_Towers.weak.clear();
     const auto row = s_Towers.center->Get("Preview/Image_Bg3");
     row->RemoveChildren();
@@ -146,7 +127,7 @@ void RefreshTowerRow()
 
 // --- The panel ---
 
-void UplevelTower(std::string type)
+void UplevelTower(const std::string& type)
 {
     RaiseStrength(type);
     RefreshTowerRow();
@@ -190,15 +171,13 @@ void ShowCards(ScrollView& view)
 
 } // namespace
 
-void SetUpTowerRow(const NodePtr& center, const Json& level)
+void SetUpTowerRow(const NodePtr& center, const ConfigNode& level)
 {
-    s_Towers = {.center = center};
+    s_Towers = {.center = center, .level = level};
     for (const auto& [key, locked] : {std::pair{"Towers", false}, {"HideTowers", true}})
-        for (const Json& type : level[key].Items())
-            if (!Tower_IsAnimal(type.AsString()))
-                s_Towers.offers.push_back({type.AsString(), locked});
-    for (const auto& [type, weight] : level["RandomTowers"].Members())
-        s_Towers.randomTowers.push_back(type);
+        for (const std::string& type : level.GetStrings(key))
+            if (!Tower_IsAnimal(type))
+                s_Towers.offers.push_back({type, locked});
 
     OnTap(center, "Preview/Button_towerLvlUp", UpdateForceStartUI);
     RefreshTowerRow();
