@@ -1,6 +1,7 @@
 // The main menu, the level map and the level preview, as the rest of the game sees them.
 #pragma once
 
+#include "Ui/front/Progression.h"
 #include "engine/Node.h"
 
 namespace hg {
