@@ -13,6 +13,8 @@ namespace {
 
 constexpr Size kToastSize{280, 120};
 constexpr Color kDarkRed{150, 40, 20};
+constexpr double kTaskWrap = 160;
+constexpr double kAchievementWrap = 125; // where their wording breaks, and never inside a number
 constexpr double kPopSeconds = 0.2; // each way
 constexpr double kHoldSeconds = 0.6;
 constexpr double kFadeSeconds = 1;
@@ -37,8 +39,8 @@ NodePtr CreateToast(const CompleteTip& tip)
 
     const CompLabelRun text{.Txt = tip.des, .strokeSize = 3, .strokeColor = kDarkRed};
     panel->AddAt(CompLabel::CreateWithTable(
-                     {.Context = {text}, .Wrap = 160, .fontSize = 18, .fontColor = kWhite, .strokeEnabled = true}),
-                 {176, 56});
+                     {.Context = {text}, .Wrap = isTask ? kTaskWrap : kAchievementWrap, .fontSize = 18, .fontColor = kWhite, .strokeEnabled = true}),
+                 {178, 54});
     return panel;
 }
 

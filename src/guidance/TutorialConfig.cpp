@@ -31,7 +31,7 @@ std::vector<TutorialEntry> MapLessons()
          .RunFun = TutorialAtkObj_Run,
          .NoSkipFlag = true,
          .m_PosInMap = {315, 455},
-         .tip = {"点一下，让炮塔打破[泡泡]！"}},
+         .tip = {"里面的食物能拖给炮塔吃。|点一下，打破这个[泡泡]！"}},
         {.name = "AtkFort",
          .ConditionFun = TutorialAtkFort_Condition,
          .RunFun = TutorialAtkFort_Run,

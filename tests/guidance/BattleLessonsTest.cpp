@@ -196,14 +196,14 @@ TEST_F(BattleLessons, TheBannerFollowsTheMoneyAndNeverRepeatsItsAdvice)
         Wait(1.2);
         return IsShown("Banner") ? TextOf("Banner") : "";
     };
-    Teach(R"("TooMuchMoney")", Waves(1), R"(, "Money": 0)");
+    Teach(R"("TooMuchMoney")", Waves(1), R"(, "Money": 1)");
     PassWavesUpTo(2);
     EXPECT_EQ(bannerAt(999), "");
     EXPECT_EQ(bannerAt(1000), "熊币太多，请建造更多炮塔！");
     EXPECT_FALSE(g_CurTutorial || Battle().IsPause());
     EXPECT_EQ(bannerAt(999), "");
 
-    Teach(R"("TooMuchMoney")", Waves(1), R"(, "Money": 0)");
+    Teach(R"("TooMuchMoney")", Waves(1), R"(, "Money": 1)");
     PassWavesUpTo(2);
     EXPECT_EQ(bannerAt(5000), "");
     Build("HuoChai", kLessonTile);

@@ -113,8 +113,13 @@ NodePtr CreateRow(const NodePtr& center, const AchievementRow& row)
 void ScrollToFirstReward(ScrollView& view, const RowList& rows)
 {
     const auto first = std::ranges::find_if(rows, IsClaimable);
-    const double share = first == rows.end() ? 0 : static_cast<double>(first - rows.begin()) / rows.size();
-    view.ScrollTo(view.MaxOffset() * (1 - share), kScrollSeconds);
+    if (first == rows.end())
+        return;
+    const double count = rows.size();
+    const double rowsAbove = first - rows.begin();
+    const double heightBelow = (count - rowsAbove - 1) * view.GetSize().height / kRowsInView;
+    // Its share of the way down, but far enough for the last rows to show whole.
+    view.ScrollTo(std::min(view.MaxOffset() * (1 - rowsAbove / count), heightBelow), kScrollSeconds);
 }
 
 void FillList(const NodePtr& center, ScrollView& view, const RowList& rows)
