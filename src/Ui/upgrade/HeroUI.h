@@ -25,6 +25,8 @@ namespace HeroUI {
 NodePtr InfoUI(int heroIndex, const HeroOptions& options = {});
 // Takes the diamonds, or offers a hero who is sold for real money. The continuation follows a top-up of diamonds.
 void BuyHero(int heroIndex, const PayReturnTable& then = {});
+// The hero as the item of a reward pop-up.
+NodePtr RewardFigure(const std::string& heroType);
 
 } // namespace HeroUI
 } // namespace hg
