@@ -41,7 +41,7 @@ void Record::AddSkillLvl(const std::string& heroType, int levels)
         m_Listener->OnCollected("collect_03", false);
         m_Listener->OnCollected("collect_04", false);
     }
-    m_Listener->OnSkillLevelRaised(level);
+    m_Listener->OnSkillLevelRaised(heroType, level);
     Save();
 }
 

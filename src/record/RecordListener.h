@@ -22,7 +22,7 @@ public:
     // Honey was asked for, whether or not there was any.
     virtual void OnHoneyUsed() {}
     virtual void OnHeroSelected() {}
-    virtual void OnSkillLevelRaised(int /*level*/) {}
+    virtual void OnSkillLevelRaised(const std::string& /*heroType*/, int /*level*/) {}
     virtual void OnLevelWon(EDupType, int /*chapterId*/, int /*levelId*/) {}
     // A collection achievement moves one step on.
     virtual void OnCollected(const std::string& /*key*/, bool /*save*/) {}

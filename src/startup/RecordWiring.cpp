@@ -5,6 +5,8 @@
 #include "Ui/battle/LevelSceneUI.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/Progression.h"
+#include "battle/BattleState.h"
+#include "battle/TryOut.h"
 #include "battle/TimeBack.h"
 #include "battle/Tower.h"
 #include "core/GameScene.h"
@@ -17,6 +19,16 @@
 
 namespace hg {
 namespace {
+
+// Not the record's hero in use, whom the hero screens can change while the battle goes on.
+std::string OwnHeroOfBattle()
+{
+    if (g_TryOutInfo)
+        return g_TryOutInfo->curBear;
+    if (const Tower* hero = Tower_GetAnimalTower())
+        return hero->GetTowerType();
+    return g_BuildTowers.Towers.empty() ? "" : g_BuildTowers.Towers.front();
+}
 
 class GameRecordListener final : public RecordListener {
 public:
@@ -40,10 +52,10 @@ public:
 
     void OnHeroSelected() override { ChooseLevelUI_UpdateHeroModel(); }
 
-    void OnSkillLevelRaised(int level) override
+    void OnSkillLevelRaised(const std::string& heroType, int level) override
     {
         GameScene* scene = GsMgr::GetGameScene();
-        if (!scene)
+        if (!scene || heroType != OwnHeroOfBattle())
             return;
         scene->SetUseEquipLevel(level);
         if (Tower* hero = Tower_GetAnimalTower()) {

@@ -63,7 +63,7 @@ void DressStage(const NodePtr& stage, const HeroRow& hero)
     SetText(stage, "SkillName", hero.skillName);
     stage->Get<Sprite>("WeaponIcon")->SetPicture(g_UiIconPath + weapon.GetString("Icon") + ".png");
     SetText(stage, "WeaponName", weapon.GetString("Name"));
-    Anim_StarFlash2(stage, 220, 200, 0, 10);
+    Anim_StarFlash2(stage, 220, 200, 140, 60);
 }
 
 // Emptied for the caller to fill.
@@ -140,7 +140,7 @@ void ShowHero(Node& center, Node& stand, Node& nameplate, const HeroRow& hero)
 
 void ShowLevel(Node& stand, int level)
 {
-    Util::ReplaceWithBMFont(kLevelFont, stand.shared_from_this(), fmt::format("LV.{}", level))
+    Util::ReplaceWithBMFont("ui/font/num_lv.fnt", stand.shared_from_this(), fmt::format("LV.{}", level))
         ->SetPosition(kLevelPlace)
         .SetZOrder(1);
 }
