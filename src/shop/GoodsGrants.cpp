@@ -7,10 +7,10 @@
 #include "Ui/front/Progression.h"
 #include "Ui/shop/ItemGrant.h"
 #include "Ui/upgrade/HeroConfig.h"
+#include "Ui/upgrade/HeroUI.h"
 #include "battle/Tower.h"
 #include "core/Tower.h"
 #include "engine/Log.h"
-#include "util/HeroModel.h"
 
 namespace hg::Pay {
 namespace {
@@ -29,10 +29,8 @@ void GrantPack(const MoneyPacks& packs, int goodsId, ESaveNumType kind, std::str
 
 void ShowBoughtHero()
 {
-    auto figure = Node::Create();
-    figure->AddAt(Uitl_GetHeroModel("I", kSoldHero, 0.5), {0, -50});
     const std::string name = Tower::GetTowerConfig().GetChildByName(kSoldHero).GetString("Name");
-    Util_AddItemAction({.scale = 1.1, .text = fmt::format("“{}” {}成功!", name, g_GouMaiInfo), .node = figure});
+    Util_AddItemAction({.scale = 1.1, .text = fmt::format("“{}” {}成功!", name, g_GouMaiInfo), .node = HeroUI::RewardFigure(kSoldHero)});
 }
 
 } // namespace

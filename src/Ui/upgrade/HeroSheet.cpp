@@ -17,10 +17,10 @@
 namespace hg::HeroUI {
 namespace {
 
-constexpr double kHeroScale = 0.92;
+constexpr double kHeroScale = 0.88;
 constexpr double kStarPitch = 36;
 constexpr double kBulletPitch = 40;
-constexpr Vec2 kLevelPlace{0, 214};
+constexpr Vec2 kLevelPlace{0, 217};
 constexpr Vec2 kConfirmPlace{0, -428};
 
 ConfigNode ConfigOf(std::string_view type)

@@ -26,7 +26,7 @@ struct TreeRow {
 inline constexpr TreeRow TreeConfig{
     .protectName = "大树",
     .ClickedSound = "tree_voice.wav",
-    .Descp = "大树是小熊们的家，长得越壮，就越经得起怪物啃咬。",
+    .Descp = "大树是小熊们温暖的家园，长得越壮，越经得起啃咬。",
     .protectValue = {{
         {.life = 5},
         {.life = 6, .levelMoney = 500},

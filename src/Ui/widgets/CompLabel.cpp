@@ -15,15 +15,16 @@ class Typesetter {
 public:
     Typesetter(Node& label, double wrap) : m_Label(label), m_Wrap(wrap) {}
 
-    void Put(const NodePtr& item)
+    // An item that hangs is let past the end of a full line.
+    void Put(const NodePtr& item, bool hangs = false)
     {
+        if (m_Wrap > 0 && m_Pen.x >= m_Wrap && !hangs)
+            EndLine();
         m_Label.AddAt(item, m_Pen, 0, m_LineNumber * kTagsPerLine + static_cast<int>(m_Line.size()));
         m_Line.push_back(item);
         m_Pen.x += item->GetSize().width;
         m_LineHeight = std::max(m_LineHeight, item->GetSize().height);
         m_Block = {std::max(m_Block.width, m_Pen.x), m_LineHeight - m_Pen.y};
-        if (m_Wrap > 0 && m_Pen.x >= m_Wrap)
-            EndLine();
     }
 
     void EndLine()
@@ -48,6 +49,12 @@ private:
     int m_LineNumber = 0;
     Size m_Block;
 };
+
+// No line may begin with one of these.
+bool IsClosingMark(char32_t character)
+{
+    return std::u32string_view(U"，。、！？：；”）").find(character) != std::u32string_view::npos;
+}
 
 NodePtr CharacterItem(char32_t character, const CompLabelRun& run, const CompLabelDesc& desc)
 {
@@ -95,7 +102,7 @@ void CompLabel::Init()
     Typesetter typesetter(*this, m_Data.Wrap);
     for (const auto& run : m_Data.Context) {
         for (const char32_t character : Utf8::Decode(run.Txt))
-            typesetter.Put(CharacterItem(character, run, m_Data));
+            typesetter.Put(CharacterItem(character, run, m_Data), IsClosingMark(character));
         if (!run.Spr.empty())
             typesetter.Put(PictureItem(run, run.Scale.value_or(m_Data.Scale)));
         if (run.Cl)

@@ -25,7 +25,7 @@ struct CompLabelRun {
 // {.Context = {{.Txt = "获得"}, {.Txt = "3", .fontColor = Color{230, 0, 0}, .Cl = true}}, .Wrap = 400, .fontSize = 28}
 struct CompLabelDesc {
     std::vector<CompLabelRun> Context;
-    double Wrap = 0; // a line ends with the item that reaches this width; 0 never wraps
+    double Wrap = 0; // a line ends with the item that reaches this width, and its punctuation; 0 never wraps
     double fontSize = 24;
     Color fontColor = kTextBrown;
     bool strokeEnabled = false;
