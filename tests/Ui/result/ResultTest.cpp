@@ -5,6 +5,8 @@
 #include "battle/FlowTest.h"
 #include "util/Sound.h"
 
+#include <algorithm>
+
 namespace hg {
 namespace {
 
@@ -62,7 +64,10 @@ protected:
         Wait(1);
     }
 
-    std::ptrdiff_t Stamps() const { return std::ranges::count(Sounds().effects, Util_GetPlatformSoundPath("gaizhang.wav")); }
+    std::ptrdiff_t Stamps() const
+    {
+        return std::ranges::count(Sounds().effects, Util_GetPlatformSoundPath("gaizhang.wav"));
+    }
     static LevelResult Stored() { return Saved().GetLevelData(EDupType::Normal, 1, kPlainLevel).value(); }
     static int LitStars() { return IsShown("star11") + IsShown("star12") + IsShown("star13"); }
 };
@@ -150,7 +155,8 @@ TEST_F(Result, ALossOffersAGiftAsTheHostAllows)
         int level;
         bool a, b, offered;
     };
-    for (const Case& loss : {Case{1, true, false, true}, {1, false, true, false}, {5, true, false, false}, {5, true, true, true}}) {
+    for (const Case& loss :
+         {Case{1, true, false, true}, {1, false, true, false}, {5, true, false, false}, {5, true, true, true}}) {
         SCOPED_TRACE(loss.level);
         g_ShowAGift = loss.a;
         g_ShowBGift = loss.b;
