@@ -6,7 +6,6 @@
 #include "Ui/shop/BuyUI.h"
 #include "Ui/upgrade/HeroSheet.h"
 #include "Ui/upgrade/Step.h"
-#include "battle/Pause.h"
 #include "engine/Engine.h"
 #include "util/Recipes.h"
 #include "util/RewardPopup.h"
@@ -50,7 +49,8 @@ void ShowPrice(Node& field, int price)
 void ShowOffers(Node& center, const HeroRow& hero, int level)
 {
     const auto showGain = [&](const char* attackField, const char* bonusField, int to) {
-        ShowStep(*center.Get(attackField), std::to_string(WeaponAttack(hero, level)), std::to_string(WeaponAttack(hero, to)));
+        ShowStep(*center.Get(attackField), std::to_string(WeaponAttack(hero, level)),
+                 std::to_string(WeaponAttack(hero, to)));
         ShowStep(*center.Get(bonusField), SkillBonus(hero, level), SkillBonus(hero, to));
     };
     showGain("bg2/text_atk2/Image_38", "bg2/text_skilldamage/Image_40", level + 1);
@@ -77,10 +77,10 @@ void UpdateInfoUI(Node& center, int heroIndex)
 void ShowHeroUpTips(const HeroRow& hero, int before)
 {
     const int after = SkillLevel(hero);
-    Util_AddItemAction(
-        {.node = RewardFigure(hero.towerType),
-         .rows = {{"text_atk2.png", std::to_string(WeaponAttack(hero, before)), std::to_string(WeaponAttack(hero, after))},
-                  {"text_skilldamage.png", SkillBonus(hero, before), SkillBonus(hero, after)}}});
+    Util_AddItemAction({.node = RewardFigure(hero.towerType),
+                        .rows = {{"text_atk2.png", std::to_string(WeaponAttack(hero, before)),
+                                  std::to_string(WeaponAttack(hero, after))},
+                                 {"text_skilldamage.png", SkillBonus(hero, before), SkillBonus(hero, after)}}});
 }
 
 // `center` is the level-up screen to refill, if one is open.
@@ -104,7 +104,6 @@ void BuyLevels(int heroIndex, LevelOffer offer, const NodePtr& center, const Pay
 
 NodePtr HeroLvlUpUI(int heroIndex, const HeroOptions& options)
 {
-    GameScene_SetPause(true);
     auto panel = Layout::Load("ui/Bear_Levelup.json");
     const auto center = panel->Get("Center");
     WireFrame(center, "Button_close", heroIndex, options);

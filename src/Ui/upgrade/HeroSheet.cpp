@@ -107,6 +107,7 @@ std::string SkillBonus(const HeroRow& hero, int level)
 
 void WireFrame(const NodePtr& center, std::string_view closeButton, int heroIndex, const HeroOptions& options)
 {
+    GameScene_SetPause(true);
     // Wide enough to cover the screen while the pop-up slides in.
     if (options.mask)
         center->AddAt(Util_GetMaskLayer(), center->Center(), -2)->SetAnchor({0.5, 0.5}).SetScale(3);
@@ -135,7 +136,8 @@ void ShowHero(Node& center, Node& stand, Node& nameplate, const HeroRow& hero)
     nameplate.AddAt(KitSprite(fmt::format("text_{}.png", hero.towerType)), nameplate.Center());
     stand.Add(Uitl_GetHeroModel("win", hero.towerType, kHeroScale));
     for (int star = 0; star < hero.heroStar; ++star)
-        stand.AddAt(KitSprite("Star_Small.png"), {(star - (hero.heroStar - 1) / 2.0) * kStarPitch, -28})->SetScale(0.75);
+        stand.AddAt(KitSprite("Star_Small.png"), {(star - (hero.heroStar - 1) / 2.0) * kStarPitch, -28})
+            ->SetScale(0.75);
 }
 
 void ShowLevel(Node& stand, int level)

@@ -73,7 +73,9 @@ TEST_F(Upgrade, EveryHeroIsBoughtAndRaisedAtItsPrices)
     struct Hero {
         int index, diamonds, second, lastCakeLevel, nextInDiamonds, toTop;
     };
-    for (const Hero& hero : {Hero{1, 0, 2000, 0, 0, 3000}, {2, 800, 3000, 5, 600, 4000}, {3, 1500, 3000, 5, 600, 4000},
+    for (const Hero& hero : {Hero{1, 0, 2000, 0, 0, 3000},
+                             {2, 800, 3000, 5, 600, 4000},
+                             {3, 1500, 3000, 5, 600, 4000},
                              {4, 0, 4000, 3, 600, 5000}}) {
         const std::string type = HeroAt(hero.index)->towerType;
         SCOPED_TRACE(type);
@@ -121,8 +123,10 @@ TEST_F(Upgrade, TheArrowsWrapAndPickOnlyOwnedHeroes)
     int closed = 0;
     OpenInfoUI({.callBack = [&] { ++closed; }});
     Wait(0.6);
-    for (auto [arrow, index, inUse] : {std::tuple{"btn_left", 4, "Bear1"}, {"btn_left", 3, "Bear4"},
-                                       {"btn_right", 4, "Bear4"}, {"btn_right", 1, "Bear1"}}) {
+    for (auto [arrow, index, inUse] : {std::tuple{"btn_left", 4, "Bear1"},
+                                       {"btn_left", 3, "Bear4"},
+                                       {"btn_right", 4, "Bear4"},
+                                       {"btn_right", 1, "Bear1"}}) {
         Tap(arrow);
         EXPECT_EQ(g_HeroIndex, index);
         EXPECT_EQ(Saved().GetUseTower(), inUse);
@@ -134,6 +138,7 @@ TEST_F(Upgrade, TheArrowsWrapAndPickOnlyOwnedHeroes)
 TEST_F(Upgrade, TheLessonsStepRaisesTheFirstHeroOnceAndTheMenuShowsIt)
 {
     GsMgr_RunScene(ChooseLevelUI::Create());
+    Tick();
     Own(Food, 9000);
     OpenHero(1);
     EXPECT_FALSE(IsShown("btn_confirm"));
@@ -168,6 +173,13 @@ TEST_F(Upgrade, WhatIsBoughtInABattleSurvivesARewindAndReachesOnlyItsHero)
     PayExactly("btn_onebtntomax", Diamond, 3000);
     Tap("btn_right");
     PayExactly("btn_lvupone", Food, 3000);
+    Tap("btn_right");
+    Tap("btn_buy");
+    Wait(0.6);
+    Tap("btn_close");
+    Wait(0.6);
+    EXPECT_TRUE(Scene().IsPause()) << "the purchase screen is back after the top-up";
+    Tap("btn_left");
     Tap("btn_confirm");
     EXPECT_FALSE(Scene().IsPause());
     EXPECT_EQ(Saved().GetSkillLvl("Bear2"), 2);
