@@ -17,33 +17,36 @@ void CollectAll(const NodePtr& node, std::vector<NodePtr>& nodes)
 
 } // namespace
 
-void Input::Collect(const NodePtr& node, Vec2 position, std::vector<NodePtr>& nodes)
+NodePtr Input::Search(const NodePtr& node, Vec2 position, const std::function<bool(const NodePtr&)>& accepts)
 {
-    if (!node->m_Visible || (node->m_Clipping && !node->Contains(position)))
-        return;
+    if (!node || !node->m_Visible || (node->m_Clipping && !node->Contains(position)))
+        return nullptr;
     const std::vector<NodePtr>& children = node->OrderedChildren();
     auto child = children.rbegin();
     for (; child != children.rend() && (*child)->m_Z >= 0; ++child)
-        Collect(*child, position, nodes);
-    nodes.push_back(node);
+        if (NodePtr found = Search(*child, position, accepts))
+            return found;
+    if (accepts(node))
+        return node;
     for (; child != children.rend(); ++child)
-        Collect(*child, position, nodes);
+        if (NodePtr found = Search(*child, position, accepts))
+            return found;
+    return nullptr;
 }
 
 std::vector<NodePtr> Input::NodesUnder(Vec2 position)
 {
     std::vector<NodePtr> nodes;
-    if (const NodePtr scene = RunningScene())
-        Collect(scene, position, nodes);
+    Search(RunningScene(), position, [&](const NodePtr& node) {
+        nodes.push_back(node);
+        return false;
+    });
     return nodes;
 }
 
 NodePtr Input::NodeInTheWay(Vec2 position)
 {
-    for (const NodePtr& node : NodesUnder(position))
-        if (node->StandsInTheWay(position))
-            return node;
-    return nullptr;
+    return Search(RunningScene(), position, [=](const NodePtr& node) { return node->StandsInTheWay(position); });
 }
 
 void Input::TouchDown(Vec2 position)

@@ -36,7 +36,8 @@ public:
     static NodePtr NodeInTheWay(Vec2 position);
 
 private:
-    static void Collect(const NodePtr& node, Vec2 position, std::vector<NodePtr>& nodes);
+    // Offers each node under the point, the topmost first, until one is accepted.
+    static NodePtr Search(const NodePtr& node, Vec2 position, const std::function<bool(const NodePtr&)>& accepts);
     void InviteAncestors(const Node& taker);
     void Continue(TouchPhase phase, Vec2 position);
 

@@ -1,6 +1,7 @@
 #include "playtest/monkey/Moves.h"
 
 #include "Campaign.h"
+#include "GameSceneMgr.h"
 #include "Ui/front/Progression.h"
 #include "core/Core.h"
 #include "engine/Director.h"
@@ -122,7 +123,7 @@ Move Moves::TapButton()
 
 Move Moves::TapMapMenu()
 {
-    if (!RunningScene()->Find("MapMenu"))
+    if (!SceneChild(ESceneTag::InterfaceUi))
         return {};
     std::vector<Target> targets = ExposedTargets();
     std::erase_if(targets, [](const Target& target) { return !target.name.starts_with("MapMenu"); });

@@ -5,6 +5,7 @@
 #include "Ui/front/Progression.h"
 #include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/TreeConfig.h"
+#include "guidance/TutorialConfig.h"
 #include "platform/Clocks.h"
 #include "playtest/monkey/Dice.h"
 #include "playtest/monkey/StandIns.h"
@@ -62,6 +63,13 @@ void RaiseHeroesAndTree(double share, Dice& dice)
     record.AddTreeLvl(treeLevel, TreeConfig.protectValue.at(treeLevel - 1).life);
 }
 
+void FinishMostLessons(Dice& dice)
+{
+    for (const TutorialEntry& lesson : Tutorials())
+        if (!lesson.Steps.empty() && dice.Chance(0.7))
+            Record::GetInstance().TutorialOnFinish(std::string(lesson.name), true);
+}
+
 } // namespace
 
 Outing::Outing(PlaytestOptions given, std::uint64_t seed) : options(std::move(given)), seed(seed)
@@ -108,6 +116,7 @@ bool Outing::GrowSave() const
     const int passed = isLate ? std::min(dice.Int(31, kLevelCount + 10), kLevelCount) : dice.Int(1, 30);
     WinLevels(EDupType::Normal, passed, dice);
     WinLevels(EDupType::Hard, passed < g_UnlockHardMode ? 0 : dice.Int(0, passed), dice);
+    FinishMostLessons(dice);
     FillPurse(dice);
     RaiseHeroesAndTree(isLate ? 1 : 0.4, dice);
     return game.Quit();

@@ -56,6 +56,10 @@ std::vector<Target> Targets()
     std::vector<Target> targets;
     for (const NodePtr& layer : RunningScene()->Children())
         CollectTargets(layer, layer->Name().empty() ? SceneName() : layer->Name(), targets);
+    // What a lesson asks for is no widget.
+    for (const char* path : {"Tutorial/Finger", "Tutorial/Continue"})
+        if (g_CurTutorial && Screen::IsShown(path))
+            targets.push_back({path, Screen::CenterOf(*Screen::Get(path)), true});
     return targets;
 }
 
@@ -73,7 +77,7 @@ std::vector<std::string> Places()
         if (const NodePtr cover = SceneChild(tag))
             places.push_back(cover->Name().empty() ? kind : cover->Name());
     if (g_CurTutorial)
-        places.push_back("lesson");
+        places.push_back("lesson " + g_CurTutorialName);
     return places;
 }
 

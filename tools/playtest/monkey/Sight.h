@@ -16,7 +16,7 @@ struct Target {
     bool isExposed = false;
 };
 
-// Every widget on the screen that takes touches.
+// Every widget on the screen that takes touches, and the place that a lesson points at.
 std::vector<Target> Targets();
 std::vector<Target> ExposedTargets();
 
