@@ -61,6 +61,13 @@ void RemoveMask()
         RemoveSceneChild(ESceneTag::Mask);
 }
 
+// A result screen lies above the common mask, so a pop-up over it brings its own, wide enough for any entrance.
+void DimResultBehind(Node& popup)
+{
+    if (GsMgr_GetResultTipUI() && !SceneChild(ESceneTag::SedMask))
+        popup.AddAt(Util_GetMaskLayer(), popup.Center(), kBehindEverything)->SetAnchor({0.5, 0.5}).SetScale(3);
+}
+
 Vec2 ShrinkTarget(const std::vector<std::string>& path)
 {
     auto node = SceneChild(ESceneTag::UI);
@@ -96,6 +103,7 @@ void GsMgr_CreateTipUI(const NodePtr& widget, const TipOptions& options)
 
     if (!options.noMask) {
         AddMask(*parent, entrance != ETipAct::None);
+        DimResultBehind(*widget);
         // The mask cannot do the blocking: a result screen lies above it.
         widget->Add(TouchBlocker(), kBehindEverything);
     }

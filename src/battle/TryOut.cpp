@@ -22,7 +22,7 @@
 namespace hg {
 namespace {
 
-constexpr double kHeroScale = 0.7;
+constexpr double kHeroScale = 0.88;
 constexpr double kStarPitch = 40;
 
 struct Offer {
@@ -47,8 +47,11 @@ void CloseAndResume()
 
 void ShowHero(Node& center, const std::string& heroType)
 {
-    const auto halo = center.AddAt(KitSprite("tx_jl1.png"), {0, -90}, 4);
-    halo->SetScale(1.5).SetOpacity(204).Run(Forever(RotateBy(1, 60)));
+    center.AddAt(KitSprite(fmt::format("hero_stage_{}.png", RowOrFirst(heroType).towerType)), {0, -72}, 3)
+        ->SetScale(0.92);
+    center.AddAt(KitSprite("hero_pedestal.png"), {0, -172}, 4)->SetScale(0.8);
+    const auto halo = center.AddAt(KitSprite("tx_jl1.png"), {0, -75}, 3);
+    halo->SetScale(1.3).SetOpacity(204).Run(Forever(RotateBy(1, 60)));
     // A hero stands on its origin, so its feet go below the halo's centre.
     const auto hero = center.AddAt(Uitl_GetHeroModel("I", heroType, kHeroScale), {0, -160}, 5);
     Anim_StarFlash2(hero, 140, 140, -70, 20, 1 / kHeroScale);
@@ -57,7 +60,7 @@ void ShowHero(Node& center, const std::string& heroType)
 void ShowStars(Node& center, int count)
 {
     for (int star = 0; star < count; ++star)
-        center.AddAt(KitSprite("Star_Small.png"), {(star - (count - 1) / 2.0) * kStarPitch, 40}, 6)->SetScale(0.8);
+        center.AddAt(KitSprite("Star_Small.png"), {(star - (count - 1) / 2.0) * kStarPitch, 34}, 6)->SetScale(0.8);
 }
 
 void AddSparkles(Node& background)

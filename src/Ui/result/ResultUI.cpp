@@ -57,7 +57,7 @@ void Close()
 
 void PromoteUI(const NodePtr& center)
 {
-    OnTap(center, "upBtn", [] { OpenInfoUI({.mask = true}); });
+    OnTap(center, "upBtn", [] { OpenInfoUI(); });
 }
 
 bool CanRaiseAHero()

@@ -108,9 +108,6 @@ std::string SkillBonus(const HeroRow& hero, int level)
 void WireFrame(const NodePtr& center, std::string_view closeButton, int heroIndex, const HeroOptions& options)
 {
     GameScene_SetPause(true);
-    // Wide enough to cover the screen while the pop-up slides in.
-    if (options.mask)
-        center->AddAt(Util_GetMaskLayer(), center->Center(), -2)->SetAnchor({0.5, 0.5}).SetScale(3);
     OnTap(center, closeButton, [options] { Close(options); });
     OnTap(center, "btn_left", [=] { TurnPage(heroIndex, -1, options); })->SetVisible(options.showArrows);
     OnTap(center, "btn_right", [=] { TurnPage(heroIndex, 1, options); })->SetVisible(options.showArrows);

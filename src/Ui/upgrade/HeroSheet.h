@@ -22,7 +22,7 @@ std::string SkillBonus(const HeroRow& hero, int level);
 
 // --- Parts of a screen ---
 
-// The mask, the close button and the arrows. A running battle is paused until the screen is closed.
+// The close button and the arrows. A running battle is paused until the screen is closed.
 void WireFrame(const NodePtr& center, std::string_view closeButton, int heroIndex, const HeroOptions& options);
 // Away from the main menu, paging through the heroes is how one is picked for the next battle.
 bool IsPickingHero(const HeroOptions& options);

@@ -124,7 +124,7 @@ NodePtr InfoUI(int heroIndex, const HeroOptions& options)
     const bool owned = Record::GetInstance().IsBuyHero(hero->towerType);
     if (owned && level < kEquipTopLevel)
         return HeroLvlUpUI(heroIndex, options);
-    return ShowHeroBaseUI(heroIndex, owned ? kEquipTopLevel : 1, {.mask = options.mask, .callBack = options.callBack});
+    return ShowHeroBaseUI(heroIndex, owned ? kEquipTopLevel : 1, {.callBack = options.callBack});
 }
 
 void BuyHero(int heroIndex, const PayReturnTable& then)

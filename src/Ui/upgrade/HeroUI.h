@@ -8,7 +8,6 @@ namespace hg {
 
 // Passed on to every hero screen that is reached from the first.
 struct HeroOptions {
-    bool mask = false;              // darkens what the pop-up's own mask lies beneath: a result screen
     std::function<void()> callBack; // runs after the player has closed the screen
     bool showArrows = true;         // off in a battle
 };

@@ -116,6 +116,18 @@ TEST_F(Upgrade, AHeroWhoIsOwnedIsNotSoldAgain)
     EXPECT_FALSE(IsShown("Button_LingQu"));
 }
 
+TEST_F(Upgrade, TheLastHerosOfferWordsItsFeeAsTheHostWants)
+{
+    g_OperatorsType = 1;
+    g_IsShowInfo = false;
+    HeroUI::BuyHero(4);
+    EXPECT_FALSE(Shows("资费"));
+    HeroUI::BuyHero(4);
+    EXPECT_TRUE(Shows("青岚,资费20元!"));
+    Tap("Button_LingQu");
+    EXPECT_TRUE(Saved().IsBuyHero("Bear3"));
+}
+
 TEST_F(Upgrade, TheArrowsWrapAndPickOnlyOwnedHeroes)
 {
     Saved().AddHero("Bear4");
