@@ -9,6 +9,7 @@
 #include "battle/Quest.h"
 #include "battle/Stat.h"
 #include "battle/Tower.h"
+#include "battle/TowerStrength.h"
 #include "core/Core.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -40,10 +41,10 @@ void PrepareSave(int levelId, const Level& level)
         record.TutorialOnFinish(lesson, true);
     const std::string hero = record.GetUseTower();
     record.AddSkillLvl(hero, FairHeroLevel(levelId) - record.GetSkillLvl(hero));
-    g_TowerStrengLvlList.emplace();
     for (const std::string& type : Tower::GetTowerConfig().Keys())
         if (Tower::GetTowerConfig().GetChildByName(type).Has("StrengthValue"))
             record.SetTowerStrengLvl(type, RecommendedStrength(levelId));
+    FillTowerStrengthList(level.data, levelId);
 }
 
 Level LevelOf(const Trial& trial)

@@ -16,7 +16,8 @@ namespace {
 using enum EQuest;
 
 constexpr double kPreferred = 1.6;
-constexpr double kRequired = 5;
+constexpr double kChampion = 4;
+constexpr double kRequired = 15;
 // After so long without a purchase the spell of thrift has begun.
 constexpr double kThriftBegins = 2;
 
@@ -113,8 +114,10 @@ double Aims::Liking(const Purchase& purchase) const
         return entry.Type == BuildTowerTopLevel && entry.Args.type == purchase.type &&
                (purchase.kind == Purchase::Kind::Upgrade || Stat::GetInstance().GetTowerCount(purchase.type) < entry.Args.count);
     });
-    if (leadsToTheTop || IsChampion(purchase.type))
+    if (leadsToTheTop)
         return kRequired;
+    if (IsChampion(purchase.type))
+        return kChampion;
     return Lists(m_Plan.prefer, purchase.type) ? kPreferred : 1;
 }
 

@@ -243,13 +243,17 @@ double Defence::Pressure(const GameScene& scene) const
 {
     auto walkers = scene.GetMonsters();
     std::erase_if(walkers, [](const Monster* monster) { return monster->GetMonsterConfig().GetInt("Damage") == 0; });
+    // Each kill wastes about a shot.
+    double overkill = 0;
+    for (const Post& post : m_Posts)
+        overkill += post.power / double(m_Posts.size());
     double worst = 0;
     for (const Monster* monster : walkers) {
         const Move& move = monster->GetMove();
         double load = 0;
         for (const Monster* other : walkers)
             if (std::abs(other->GetMove().GetWayLeft() - move.GetWayLeft()) < kCrowdLength)
-                load += other->GetHP() / (1 - other->SumOfBuffs(EBuffType::DamageReduce));
+                load += other->GetHP() / (1 - other->SumOfBuffs(EBuffType::DamageReduce)) + overkill;
         const auto& fire = m_FireAhead[move.GetWayPathIndex()];
         const double ahead = fire[std::min(static_cast<std::size_t>(move.GetDistance() / kStep) + 1, fire.size() - 1)];
         worst = std::max(worst, load * move.GetSpeed() / (ahead + 1));

@@ -16,8 +16,9 @@ namespace hg::Bot {
 namespace {
 
 // The pressure up to which towers may be taken off the monsters, for what must fall and for mere loot.
-constexpr double kPressureForDuty = 0.9;
-constexpr double kPressureForLoot = 0.25;
+constexpr double kPressureForDuty = 0.45;
+constexpr double kPressureAtFullLife = 0.35;
+constexpr double kPressureForLoot = 0.2;
 // Against dithering: what is being attacked is given up a little later than it would be taken up.
 constexpr double kPersistence = 1.3;
 constexpr double kSecondsToBite = 3;
@@ -177,7 +178,8 @@ const Building* Tactics::ChooseFocus() const
             continue;
         const double keenness = m_Plan.boldness * (Battle().GetSelectTargetId() == building->GetObjectId() ? kPersistence : 1);
         const bool pressedForTime = m_Aims.IsInAHurry() || IsNearTheEnd();
-        const double bearable = isDuty ? kPressureForDuty : pressedForTime ? 0 : kPressureForLoot;
+        const double forDuty = m_Aims.NeedsFullLife() ? kPressureAtFullLife : kPressureForDuty;
+        const double bearable = isDuty ? forDuty : pressedForTime ? 0 : kPressureForLoot;
         if (battery.hasMonstersInRange && m_Pressure >= bearable * keenness)
             continue;
         const double rate = LootOf(*building) * battery.damagePerSecond / building->GetHP() * keenness * (isDuty ? kNetWorth : 1);
