@@ -1,6 +1,7 @@
 #include "content/LevelRules.h"
 
 #include "battle/ActorTools.h"
+#include "battle/Monster.h"
 #include "battle/Quest.h"
 #include "battle/Tower.h"
 #include "core/Core.h"

@@ -26,7 +26,7 @@ namespace hg {
 namespace {
 
 // The levels of the campaign from which the hero has levels 2, 3 and 4.
-constexpr int kHeroRisesAt[] = {3, 22, 43};
+constexpr int kHeroRisesAt[] = {2, 22, 43};
 
 constexpr const char* kLessonsOutsideLevels[] = {"WelCome",      "PlayPreRound",         "HeroLvlUp",
                                                  "UseLevelBuff", "TowerStrengthLevelUp", "TowerStrengthLevelUp2",
@@ -55,7 +55,6 @@ Level LevelOf(const Trial& trial)
     const auto file = fmt::format("Level/Level{}.json", trial.level);
     Json data = Resources::ReadJson(file).value();
     data.Set("HPBase", data["HPBase"].AsDouble(1) * trial.lifeFactor);
-    data.Set("FortHP", static_cast<int>(data["FortHP"].AsDouble() * trial.lifeFactor));
     return Level::Read(ConfigNode::Parse(data.Dump(), file));
 }
 

@@ -10,7 +10,7 @@ struct Trial {
     int level = 1;
     EDupType mode = EDupType::Normal;
     Bot::EPlayer player = Bot::EPlayer::Good;
-    // On the life of the monsters and the fort, to find how much room a level leaves.
+    // On the monsters' life, to find how much room a level leaves.
     double lifeFactor = 1;
     bool verbose = false;
     // A picture of the battle's end is written here.

@@ -128,7 +128,7 @@ bool PlayLevels(const PlaytestOptions& options, const Arguments& arguments)
     return failed == 0;
 }
 
-// Closes in on the factor on the enemy's life at which the player begins to lose.
+// Closes in on the factor on the monsters' life at which the player begins to lose.
 Json FindMargin(const PlaytestOptions& options, const Trial& given)
 {
     double won = kLeastMargin;
@@ -167,11 +167,11 @@ std::vector<Option> ChoiceOfBattles(std::initializer_list<Option> further = {})
 
 const WholeRun kLevels({"levels", "The bot plays each level in each mode",
                         ChoiceOfBattles({{"--verbose", Flag, "Report on waves, towers and obstacles"},
-                                         {"--life", Integer, "The enemy's life, in per cent"},
+                                         {"--life", Integer, "The monsters' life, in per cent"},
                                          {"--shots", Folder, "Draw each battle's end into this folder"}})},
                        PlayLevels);
 
-const WholeRun kMargins({"margins", "Finds the most enemy life at which the bot wins each level", ChoiceOfBattles()}, FindMargins);
+const WholeRun kMargins({"margins", "Finds the most monster life at which the bot wins each level", ChoiceOfBattles()}, FindMargins);
 
 const ScriptCommand kAutoplay("autoplay", [](Driver& game, Words& words) {
     Bot::PlayBattle(game, words.IsEmpty() ? EPlayer::Good : Bot::PlayerNamed(words.Word()));
