@@ -112,7 +112,8 @@ double Aims::Liking(const Purchase& purchase) const
 {
     const bool leadsToTheTop = AnyOpen([&](const QuestEntry& entry) {
         return entry.Type == BuildTowerTopLevel && entry.Args.type == purchase.type &&
-               (purchase.kind == Purchase::Kind::Upgrade || Stat::GetInstance().GetTowerCount(purchase.type) < entry.Args.count);
+               (purchase.kind == Purchase::Kind::Upgrade ||
+                Stat::GetInstance().GetTowerCount(purchase.type) < entry.Args.count);
     });
     if (leadsToTheTop)
         return kRequired;
@@ -123,7 +124,13 @@ double Aims::Liking(const Purchase& purchase) const
 
 bool Aims::IsChampion(const std::string& type) const
 {
-    return AnyOpen([&](const QuestEntry& entry) { return entry.Type == KillMonsterByTower && entry.Args.type == type; });
+    return AnyOpen(
+        [&](const QuestEntry& entry) { return entry.Type == KillMonsterByTower && entry.Args.type == type; });
+}
+
+bool Aims::MustHoldBack(const std::string& type) const
+{
+    return IsOpen(KillMonsterByTower) && !IsChampion(type);
 }
 
 bool Aims::MustSpare(const Building& building) const

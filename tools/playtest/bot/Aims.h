@@ -7,7 +7,7 @@
 namespace hg {
 class Building;
 class GameObject;
-}
+} // namespace hg
 
 namespace hg::Bot {
 
@@ -23,6 +23,8 @@ public:
     double Liking(const Purchase& purchase) const;
     // Whether the kills must go to towers of that type.
     bool IsChampion(const std::string& type) const;
+    // Whether they must go to another type.
+    bool MustHoldBack(const std::string& type) const;
 
     bool MustSpare(const Building& building) const;
     bool SparesAny() const;

@@ -48,7 +48,8 @@ Post NewPost(const std::string& type, Vec2 point)
     const bool isHero = Tower_IsAnimal(type);
     Post post = Post::Of(ReadWeapon(isHero ? tables.GetChildByName(config.GetString("Equip")) : config, 1), point);
     const int strength = std::clamp(Record::GetInstance().GetTowerStrengLvl(type), 1, StrengthCap(Battle().GetLevel()));
-    post.power *= isHero ? Tower_getEquipPower() * kAuraFactor * kAuraFactor : std::pow(1 + config.GetFloat("StrengthValue"), strength - 1);
+    post.power *= isHero ? Tower_getEquipPower() * kAuraFactor * kAuraFactor
+                         : std::pow(1 + config.GetFloat("StrengthValue"), strength - 1);
     return post;
 }
 
@@ -126,7 +127,8 @@ void Builder::Survey()
     AddMarks();
     std::vector<Post> posts;
     for (const Tower* tower : Battle().GetTowers())
-        posts.push_back(tower->GetTypeName() == kBombType ? Post{} : Post::Of(tower->GetWeapon(), tower->GetPosition()));
+        posts.push_back(tower->GetTypeName() == kBombType ? Post{}
+                                                          : Post::Of(tower->GetWeapon(), tower->GetPosition()));
     m_Defence.emplace(m_Threats, std::move(posts));
 
     m_Choices.clear();
@@ -177,7 +179,8 @@ void Builder::Consider(Purchase purchase, const Post& post, std::optional<std::s
 
 void Builder::ListBuilds(const std::string& type)
 {
-    const Post plain = NewPost(LikeliestOf(type), {});
+    Post plain = NewPost(LikeliestOf(type), {});
+    plain.holdsBack = plain.slowing == 0 && m_Aims.MustHoldBack(type);
     const Tower* hero = Tower_GetAnimalTower();
     const int price = Tower_GetMoney(type, 1);
     for (const TilePos tile : FreeTiles()) {
@@ -195,8 +198,10 @@ void Builder::ListUpgrades()
     for (std::size_t index = 0; index < towers.size(); ++index) {
         const Tower& tower = *towers[index];
         const int price = Tower_GetLvUpMoney(tower);
-        if (price > 0 && tower.IsEnable() && !tower.IsAnimal() && tower.GetWeapon().Attacks() && tower.GetTypeName() != kBombType)
-            Consider({Upgrade, tower.GetTypeName(), kMapGrid.TileAt(tower.GetPosition()), price}, UpgradedPost(tower), index);
+        if (price > 0 && tower.IsEnable() && !tower.IsAnimal() && tower.GetWeapon().Attacks() &&
+            tower.GetTypeName() != kBombType)
+            Consider({Upgrade, tower.GetTypeName(), kMapGrid.TileAt(tower.GetPosition()), price}, UpgradedPost(tower),
+                     index);
     }
 }
 
@@ -208,7 +213,8 @@ void Builder::ListHeroMoves()
         return;
     const std::size_t index = std::ranges::find(towers, hero) - towers.begin();
     for (const TilePos tile : FreeTiles())
-        Consider({MoveHero, hero->GetTypeName(), tile, Tower_GetMoveCost(*hero)}, Post::Of(hero->GetWeapon(), kMapGrid.CenterOf(tile)), index);
+        Consider({MoveHero, hero->GetTypeName(), tile, Tower_GetMoveCost(*hero)},
+                 Post::Of(hero->GetWeapon(), kMapGrid.CenterOf(tile)), index);
 }
 
 std::optional<Purchase> Builder::TakeNext()
@@ -234,7 +240,8 @@ std::optional<Purchase> Builder::NextOfOpening()
     if (m_Opening.empty())
         return {};
     Purchase move = m_Opening.front();
-    const Tower* subject = move.kind == Upgrade ? GameScene_GetTowerByPos(kMapGrid.CenterOf(move.tile)) : Tower_GetAnimalTower();
+    const Tower* subject =
+        move.kind == Upgrade ? GameScene_GetTowerByPos(kMapGrid.CenterOf(move.tile)) : Tower_GetAnimalTower();
     if (move.kind == Build)
         move.price = Tower_GetMoney(move.type, 1);
     else if (subject)
@@ -247,7 +254,8 @@ std::optional<Purchase> Builder::Investment() const
 {
     const MonsterCreater& waves = Battle().GetMonsterCreater();
     const int wavesLeft = waves.GetTotalRoundCount() - waves.GetCurRound();
-    const bool isEarly = Battle().GetLevelType() == ELevelType::Normal ? wavesLeft >= kWavesToRepayABox : Battle().GetRunningTime() < kFortSeconds / 2;
+    const bool isEarly = Battle().GetLevelType() == ELevelType::Normal ? wavesLeft >= kWavesToRepayABox
+                                                                       : Battle().GetRunningTime() < kFortSeconds / 2;
     const bool isRequired = m_Aims.Liking({Upgrade, kMoneyBoxType}) > 2;
     if (!(isEarly || isRequired) || m_Defence->Strain() > kStrainThatAllowsSaving)
         return {};
@@ -255,10 +263,11 @@ std::optional<Purchase> Builder::Investment() const
         if (box->GetTypeName() == kMoneyBoxType && box->IsEnable() && box->GetLevel() < kTowerTopLevel)
             return Purchase{Upgrade, kMoneyBoxType, kMapGrid.TileAt(box->GetPosition()), Tower_GetLvUpMoney(*box)};
     const auto tiles = FreeTiles();
-    if (!Offers(kMoneyBoxType) || !m_Aims.MayBuild(kMoneyBoxType) || m_Aims.AreTowersRationed() || tiles.size() <= kFewTiles ||
-        Stat::GetInstance().GetTowerCount(kMoneyBoxType) >= m_Plan.moneyBoxes)
+    if (!Offers(kMoneyBoxType) || !m_Aims.MayBuild(kMoneyBoxType) || m_Aims.AreTowersRationed() ||
+        tiles.size() <= kFewTiles || Stat::GetInstance().GetTowerCount(kMoneyBoxType) >= m_Plan.moneyBoxes)
         return {};
-    const TilePos remotest = std::ranges::max(tiles, {}, [&](TilePos tile) { return DistanceToPaths(m_Threats, tile); });
+    const TilePos remotest =
+        std::ranges::max(tiles, {}, [&](TilePos tile) { return DistanceToPaths(m_Threats, tile); });
     return Purchase{Build, kMoneyBoxType, remotest, Tower_GetMoney(kMoneyBoxType, 1)};
 }
 
@@ -277,8 +286,8 @@ std::optional<Purchase> Builder::BombNear(Vec2 point) const
 {
     const std::string bomb(kBombType);
     const int price = Tower_GetMoney(bomb, 1);
-    if (!Offers(bomb) || price > Battle().GetMoney() || !m_Aims.MayBuild(bomb) || !m_Aims.MaySpend() || m_Aims.SparesAny() ||
-        GameScene_GetTowerByTowerType(bomb))
+    if (!Offers(bomb) || price > Battle().GetMoney() || !m_Aims.MayBuild(bomb) || !m_Aims.MaySpend() ||
+        m_Aims.SparesAny() || GameScene_GetTowerByTowerType(bomb))
         return {};
     const auto tiles = FreeTiles();
     const auto gap = [=](TilePos tile) { return Distance(kMapGrid.CenterOf(tile), point); };

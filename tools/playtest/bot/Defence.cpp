@@ -14,6 +14,7 @@ constexpr int kWavesForeseen = 4;
 constexpr double kLaterWaveWeight = 0.6;
 // Keeps the strain of what nothing reaches finite.
 constexpr double kLeastShare = 0.2;
+constexpr double kReserve = 1.9;
 // Monsters this close on a path share the towers' fire.
 constexpr double kCrowdLength = 160;
 
@@ -33,7 +34,8 @@ Column ColumnOf(GameScene& scene, const ConfigNode& entry)
     Column column{.count = entry.GetFloat("Count", 1),
                   .gap = either("Gap"),
                   .speed = either("Speed"),
-                  .life = scene.GetMonsterCreater().GetMonsterFinalHP(either("HP")) * scene.GetLevelData().GetFloat(factor, 1)};
+                  .life = scene.GetMonsterCreater().GetMonsterFinalHP(either("HP")) *
+                          scene.GetLevelData().GetFloat(factor, 1)};
     for (const ConfigNode& inborn : type.GetChildren("Buffs")) {
         const Buff buff = ReadBuff(inborn);
         column.slowProof |= buff.m_Type == EBuffType::SpeedImmune;
@@ -95,7 +97,9 @@ double HitsPerAttack(const Post& post, const Column& column, const Cover& cover,
     const double spacing = column.gap * column.speed;
     const double splashed = post.splash > 0 ? 0.7 * std::min(column.count - 1, 2 * post.splash / spacing) : 0;
     const double pierced = std::min(inRange, 1 + (0.25 + cover.inLine / cover.length) * post.range * 0.6 / spacing);
-    const auto leaps = [&](double keeps) { return (1 - std::pow(keeps, std::min<double>(post.targets, inRange))) / (1 - keeps); };
+    const auto leaps = [&](double keeps) {
+        return (1 - std::pow(keeps, std::min<double>(post.targets, inRange))) / (1 - keeps);
+    };
     switch (post.kind) {
     case AOE:
         return inRange;
@@ -205,7 +209,8 @@ void Defence::AddDamage(const Post& post, double sign, std::vector<double>& dama
 {
     std::vector<Cover> covers;
     for (std::size_t path = 0; path < m_Pace.size(); ++path)
-        covers.push_back(CoverOf(post, m_Threats.paths[path], m_Pace[path], m_Threats.haste));
+        covers.push_back(
+            CoverOf(post, m_Threats.paths[path], m_Pace[path], post.holdsBack ? -kReserve : m_Threats.haste));
     auto slot = damage.begin();
     for (const Column& column : m_Threats.columns)
         *slot++ += sign * DamageTo(column, post, covers[column.path]);

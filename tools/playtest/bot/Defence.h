@@ -24,6 +24,8 @@ struct Post {
     int targets = 1;
     double slowing = 0;
     bool ignoresArmour = false;
+    // It should leave the kills to another, and so is better the nearer it stands to the home.
+    bool holdsBack = false;
 
     static Post Of(const Weapon& weapon, Vec2 point);
     double DamagePerSecond() const;
