@@ -64,7 +64,8 @@ void CheckOrderOfTowers(const LevelsById& levels, Faults& faults)
     NameSet met;
     for (const auto& [id, level] : levels) {
         const auto offered = OfferedTowers(level);
-        if (id == kFirstStrengthenedLevel && std::ranges::none_of(offered, [&](const auto& type) { return met.contains(type); }))
+        if (id == kFirstStrengthenedLevel &&
+            std::ranges::none_of(offered, [&](const auto& type) { return met.contains(type); }))
             faults.push_back("level 4 offers no earlier tower to strengthen");
         Add(met, offered);
         for (const std::string& type : level.data.GetChildByName("RandomTowers").Keys())
@@ -77,7 +78,8 @@ void CheckWhatIsTold(const LevelsById& levels, Faults& faults)
 {
     bool isFirstBoss = true;
     for (const auto& [id, level] : levels) {
-        const bool teachesShields = std::ranges::count(level.data.GetStrings("Tutorial"), "TapShield") && level.data.GetInt("ShowTouch");
+        const bool teachesShields =
+            std::ranges::count(level.data.GetStrings("Tutorial"), "TapShield") && level.data.GetInt("ShowTouch");
         if (level.type == ELevelType::Boss && std::exchange(isFirstBoss, false) && !teachesShields)
             faults.push_back(fmt::format("level {} has the first boss, but not TapShield and ShowTouch", id));
         for (const ConfigNode& page : level.data.GetChildren("Story"))
@@ -136,8 +138,10 @@ Faults GapsInCampaign(const LevelsById& levels)
 {
     Faults gaps;
     std::ranges::set_difference(EverythingWanted(), EverythingIn(levels), std::back_inserter(gaps));
-    for (const auto& [type, name] : {std::pair{ELevelType::Boss, "six boss levels"}, {ELevelType::Fort, "six fort levels"}})
-        if (std::ranges::count(levels, type, [](const auto& entry) { return entry.second.type; }) < kLeastOfEachSpecialType)
+    for (const auto& [type, name] :
+         {std::pair{ELevelType::Boss, "six boss levels"}, {ELevelType::Fort, "six fort levels"}})
+        if (std::ranges::count(levels, type, [](const auto& entry) { return entry.second.type; }) <
+            kLeastOfEachSpecialType)
             gaps.push_back(name);
     return gaps;
 }

@@ -59,7 +59,9 @@ Names ContentsOf(const TileObject& obstacle, bool onlyCertain = false)
 
 class Inspector {
 public:
-    Inspector(int id, const Level& level) : m_Id(id), m_Level(level), m_Data(level.data), m_Entries(WaveEntries(level)) {}
+    Inspector(int id, const Level& level) : m_Id(id), m_Level(level), m_Data(level.data), m_Entries(WaveEntries(level))
+    {
+    }
 
     Faults Inspect()
     {
@@ -108,7 +110,8 @@ private:
 
     bool IsNearPath(Vec2 point, double reach) const
     {
-        return any_of(m_Level.paths.front().GetTiles(), [=](TilePos tile) { return Distance(kMapGrid.CenterOf(tile), point) <= reach; });
+        return any_of(m_Level.paths.front().GetTiles(),
+                      [=](TilePos tile) { return Distance(kMapGrid.CenterOf(tile), point) <= reach; });
     }
 
     // Ground that an obstacle frees counts, once that obstacle can be reached.
@@ -116,7 +119,8 @@ private:
     {
         double range = Tables::Towers().GetChildByName("Equip1").GetFloat("Range");
         for (const std::string& type : m_Data.GetStrings("Towers"))
-            range = std::max(range, LevelProperty(Tables::Towers().GetChildByName(type), kTowerTopLevel, "Range").AsNumber());
+            range = std::max(range,
+                             LevelProperty(Tables::Towers().GetChildByName(type), kTowerTopLevel, "Range").AsNumber());
         std::vector<const TileObject*> left;
         for (const auto& obstacle : m_Level.obstacles)
             left.push_back(obstacle.get());
@@ -148,8 +152,9 @@ private:
     {
         Names types;
         for (int wave = 0; wave < lastWave; ++wave)
-            std::ranges::copy(TypesIn(m_Data.GetChildByName("Monsters").GetChildByIndex(wave).GetChildByIndex(0), "FlyFruit"),
-                              std::back_inserter(types));
+            std::ranges::copy(
+                TypesIn(m_Data.GetChildByName("Monsters").GetChildByIndex(wave).GetChildByIndex(0), "FlyFruit"),
+                std::back_inserter(types));
         return types;
     }
 
@@ -161,7 +166,8 @@ private:
             const int two = time.GetInt("Star2");
             return 0 < three && three < two && three == time.GetFloat("Star3") && two == time.GetFloat("Star2");
         };
-        Need(times.size() == 3 && all_of(times, isSound), "three StarTime entries with 0 < Star3 < Star2 in whole seconds");
+        Need(times.size() == 3 && all_of(times, isSound),
+             "three StarTime entries with 0 < Star3 < Star2 in whole seconds");
     }
 
     void CheckConditions()
@@ -170,7 +176,8 @@ private:
         Need(m_Data.GetArrayCount("Quest2") == 1, "one condition in Quest2");
         for (const ConfigNode& element : m_Data.GetChildren("Quest2")) {
             const QuestEntry entry = QuestEntry::Read(element);
-            Need(entry.Type != EQuest::NoUseSkill && Quest::GetIconName(entry), "a condition of a known kind and type that can fail");
+            Need(entry.Type != EQuest::NoUseSkill && Quest::GetIconName(entry),
+                 "a condition of a known kind and type that can fail");
             Need(CanBeMet(entry), "what its condition names, for certain");
         }
     }
@@ -209,9 +216,12 @@ private:
         Names cells = OfferedTowers(m_Level);
         std::ranges::sort(cells);
         Need(std::ranges::adjacent_find(cells) == cells.end(), "Towers and HideTowers without repeats");
-        Need(cells.size() <= kMostTowerCells && !any_of(cells, Tower_IsAnimal), "nine towers at most, and no hero among them");
+        Need(cells.size() <= kMostTowerCells && !any_of(cells, Tower_IsAnimal),
+             "nine towers at most, and no hero among them");
         for (const std::string& hidden : m_Data.GetStrings("HideTowers")) {
-            const auto frees = [&](const auto& cage) { return cage->type == "Cage" && Lists(ContentsOf(*cage, true), hidden); };
+            const auto frees = [&](const auto& cage) {
+                return cage->type == "Cage" && Lists(ContentsOf(*cage, true), hidden);
+            };
             Need(any_of(m_Level.obstacles, frees), "a Cage that frees " + hidden);
         }
         const Names pool = m_Data.GetChildByName("RandomTowers").Keys();
@@ -221,7 +231,8 @@ private:
             for (const std::string& type : TypesIn(obstacle->properties, "RandomTower"))
                 Need(Lists(pool, type), type + " in RandomTowers");
         const std::string introduced = m_Data.GetString("IntroObj");
-        Need(introduced.empty() || Lists(cells, introduced) || Lists(ObstaclesAndContents(m_Level), introduced), "to hold its IntroObj");
+        Need(introduced.empty() || Lists(cells, introduced) || Lists(ObstaclesAndContents(m_Level), introduced),
+             "to hold its IntroObj");
     }
 
     void CheckObstacles()
@@ -229,15 +240,18 @@ private:
         const Names all = ObstaclesAndContents(m_Level);
         Need(any_of(m_Level.obstacles, [](const auto& obstacle) { return obstacle->type != "Fort"; }), "an obstacle");
         Need(any_of(all, IsFood) || Lists(all, "Random") || !FlyingFood(WaveCount()).empty(), "some food");
-        Need(m_Level.type == ELevelType::Boss || !(Lists(all, "AddTime") || Lists(Drops(), "AddTime")), "to be a boss level for AddTime");
+        Need(m_Level.type == ELevelType::Boss || !(Lists(all, "AddTime") || Lists(Drops(), "AddTime")),
+             "to be a boss level for AddTime");
         for (const TileObject* obstacle : OutOfReach())
             Need(false, "ground in reach of its " + obstacle->type);
         for (const auto& obstacle : m_Level.obstacles)
             for (const char* key : kReleaseLists) {
                 const Names listed = TypesIn(obstacle->properties, key);
-                Need(listed.empty() || !RowOf(*obstacle).Has("Fruit"), "a Fruit or a release list, not both, in " + obstacle->type);
+                Need(listed.empty() || !RowOf(*obstacle).Has("Fruit"),
+                     "a Fruit or a release list, not both, in " + obstacle->type);
                 Need(all_of(listed, IsFood) || !any_of(listed, IsFood), "only food in a list with food");
-                Need(SplitEntries(obstacle->properties.GetString(key), 3).size() == listed.size(), "name,level,weight in each release");
+                Need(SplitEntries(obstacle->properties.GetString(key), 3).size() == listed.size(),
+                     "name,level,weight in each release");
             }
     }
 
@@ -280,26 +294,30 @@ private:
         double entering = m_Data.GetFloat("FirstWave", 5);
         for (const ConfigNode& entry : m_Entries) {
             const double count = entry.GetFloat("Count", 1);
-            const double gap = entry.GetFloat("Gap", Tables::Monsters().GetChildByName(entry.GetString("Type")).GetFloat("Gap"));
+            const double gap =
+                entry.GetFloat("Gap", Tables::Monsters().GetChildByName(entry.GetString("Type")).GetFloat("Gap"));
             bosses += entry.GetString("Type") == kBossType ? static_cast<int>(count) : 0;
             entering += entry.GetFloat("Wait", 1.5) + (count - 1) * gap;
         }
         Need(WaveCount() == 1 && bosses == 1, "one wave with one BossQuillard");
         Need(m_Data.GetFloat("GameTime") > entering, "a GameTime longer than its wave takes to enter");
         Need(m_Data.GetInt("EachSkillTime") >= 5, "an EachSkillTime of 5 or more");
-        Need(count_if(FreeGround(), [&](Vec2 point) { return IsNearPath(point, kNetReach); }) >= 4, "four free tiles near the ring");
+        Need(count_if(FreeGround(), [&](Vec2 point) { return IsNearPath(point, kNetReach); }) >= 4,
+             "four free tiles near the ring");
     }
 
     void CheckFort()
     {
         Need(m_Data.GetInt("HitMe") == 1 && m_Data.GetInt("FortHP") > 0, "HitMe 1 and a FortHP");
-        Need(all_of(m_Level.spawnerPoints, [&](Vec2 point) { return IsNearPath(point, 1); }), "spawner points on path 0");
+        Need(all_of(m_Level.spawnerPoints, [&](Vec2 point) { return IsNearPath(point, 1); }),
+             "spawner points on path 0");
         for (const ConfigNode& entry : m_Entries) {
             Need(entry.GetArrayCount("Skill") == entry.GetInt("MoveCount"), "as many Skill entries as MoveCount");
             // A spawner's monsters do not grow with the level unless the skill gives their life.
             for (const ConfigNode& skill : entry.GetChildren("Skill"))
                 if (skill.Has("MonsterType"))
-                    Need(!m_Level.spawnerPoints.empty() && skill.Has("HP"), "a spawner point, and an HP for what spawns");
+                    Need(!m_Level.spawnerPoints.empty() && skill.Has("HP"),
+                         "a spawner point, and an HP for what spawns");
         }
     }
 
@@ -307,12 +325,14 @@ private:
     {
         if (Teaches("Build")) {
             const Vec2 site{315, 315};
-            Need(std::ranges::count(FreeGround(), site) == 1 && IsNearPath(site, 2 * kTileSize), "free ground by the path for Build");
+            Need(std::ranges::count(FreeGround(), site) == 1 && IsNearPath(site, 2 * kTileSize),
+                 "free ground by the path for Build");
             Need(HasHero() && OfferedTowers(m_Level) == Names{"HuoChai"}, "the hero and only HuoChai for Build");
             Need(m_Data.GetInt("Money") >= Tower_GetMoney("HuoChai", 1), "money for Build");
         }
         if (const TileObject* bubble = ObstacleOn({315, 455}); Teaches("AtkObj"))
-            Need(bubble && RowOf(*bubble).GetInt("HasBubble") == 1 && WaveCount() >= 3, "its bubble and three waves for AtkObj");
+            Need(bubble && RowOf(*bubble).GetInt("HasBubble") == 1 && WaveCount() >= 3,
+                 "its bubble and three waves for AtkObj");
         if (const TileObject* fort = ObstacleOn({245, 245}); Teaches("AtkFort"))
             Need(fort && fort->type == "Fort", "the fort on (245, 245) for AtkFort");
     }
@@ -321,10 +341,12 @@ private:
     {
         for (const char* lesson : {"AnimSkill", "SpeedUp"})
             if (Teaches(lesson))
-                Need(WaveCount() >= 4 && m_Data.GetStrings("Tutorial").back() == lesson, std::string("four waves, and last in its list, ") + lesson);
+                Need(WaveCount() >= 4 && m_Data.GetStrings("Tutorial").back() == lesson,
+                     std::string("four waves, and last in its list, ") + lesson);
         Need(!Teaches("AnimSkill") || HasHero(), "the hero on the map for AnimSkill");
         Need(!Teaches("PickUpFlyFruit") || !FlyingFood(4).empty(), "a flying fruit by wave 4");
-        Need(!Teaches("TryOutUseSkill") || any_of(Drops(), [](const auto& type) { return type.ends_with("TryOut"); }), "a chest for TryOutUseSkill");
+        Need(!Teaches("TryOutUseSkill") || any_of(Drops(), [](const auto& type) { return type.ends_with("TryOut"); }),
+             "a chest for TryOutUseSkill");
     }
 
     int m_Id;

@@ -36,6 +36,7 @@ protected:
     static Level Spoilt(int id, std::string_view members)
     {
         Json data = Resources::ReadJson(FileOf(id)).value();
+        data.Erase("Honey"); // it names a wave that a change may take away
         const Json changes = Json::Parse(fmt::format("{{{}}}", members)).value();
         for (const auto& [key, value] : changes.Members())
             data.Set(key, value);
@@ -63,7 +64,8 @@ TEST_F(Content, ASpoiltLevelIsRefused)
         const char* change;
         const char* fault;
     } cases[] = {
-        {6, R"("StarTime": [{"Star3": 90, "Star2": 80}, {"Star3": 1, "Star2": 2}, {"Star3": 1, "Star2": 2}])", "StarTime"},
+        {6, R"("StarTime": [{"Star3": 90, "Star2": 80}, {"Star3": 1, "Star2": 2}, {"Star3": 1, "Star2": 2}])",
+         "StarTime"},
         {6, R"("Quest2": [{"Type": 402, "Args": "x"}])", "can fail"},
         {6, R"("Quest2": [{"Type": 201, "Args": "Igloo,1"}])", "for certain"},
         {6, R"("HideTowers": ["YuSan"])", "Cage that frees YuSan"},
@@ -73,7 +75,8 @@ TEST_F(Content, ASpoiltLevelIsRefused)
         {6, R"("Monsters": [[{"Type": "Ant", "Drop": "Bear2TryOut,1"}]])", "trial's last wave"},
         {6, R"("Tutorial": ["SpeedUp", "AtkFort"])", "last in its list"},
         {6, R"("Map": ["m#######", "########", "########", "########", "########", "########", "########", "########",
-                       "########", "##S===H#", "######.#"])", "in reach"},
+                       "########", "##S===H#", "######.#"])",
+         "in reach"},
         {11, R"("Monsters": [[{"Type": "FlyQuillard", "MoveCount": 2, "Skill": [{"SkillType": 1}]}]])", "MoveCount"},
         {12, R"("GameTime": 10)", "GameTime"},
     };
@@ -86,7 +89,8 @@ TEST_F(Content, AMirroredMapIsRefused)
     auto rows = Level::Load(6).data.GetStrings("Map");
     for (std::string& row : rows)
         std::ranges::reverse(row);
-    const LevelsById twins{{6, Level::Load(6)}, {7, Spoilt(6, fmt::format(R"("Map": ["{}"])", fmt::join(rows, R"(", ")")))}};
+    const LevelsById twins{{6, Level::Load(6)},
+                           {7, Spoilt(6, fmt::format(R"("Map": ["{}"])", fmt::join(rows, R"(", ")")))}};
     EXPECT_THAT(FaultsBetweenLevels(twins), Contains("level 7 has the paths of level 6"));
 }
 
@@ -98,7 +102,8 @@ TEST_F(Content, TheTablesKeepTheRules)
         EXPECT_EQ(row.GetArrayCount("MoneyRound"), 0) << type;
         for (int level = 1; row.Has("StrengthValue") && level <= kTowerTopLevel; ++level)
             EXPECT_TRUE(Tower_GetMoney(type, level) > 0 && LevelProperty(row, level, "Anim")) << type;
-        const bool isWholeHero = row.Has("SkillIcon") && row.Has("AnimalBuffRange") && row.GetChildByName("Skill").GetFloat("Time") > 0;
+        const bool isWholeHero =
+            row.Has("SkillIcon") && row.Has("AnimalBuffRange") && row.GetChildByName("Skill").GetFloat("Time") > 0;
         EXPECT_EQ(Tower_IsAnimal(type), isWholeHero) << type;
     }
     for (const std::string& type : Tables::Buildings().Keys()) {

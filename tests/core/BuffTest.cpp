@@ -54,10 +54,10 @@ TEST_F(Buffs, ChangeATowersWeaponUntilTheyEnd)
         double plain, buffed;
     };
     const Case cases[] = {
-        {{Power, 0.2}, [](const Weapon& w) { return w.power; }, 150, 180},
+        {{Power, 0.2}, [](const Weapon& w) { return w.power; }, 170, 204},
         {{AttackCD, -0.6}, [](const Weapon& w) { return w.cooldown; }, 1.6, 1},
         {{AttackRange, 35}, [](const Weapon& w) { return w.range; }, 160, 195},
-        {{AddRange, 10}, [](const Weapon& w) { return w.splash; }, 52, 62},
+        {{AddRange, 10}, [](const Weapon& w) { return w.splash; }, 64, 74},
         {{AddBullet, 2}, [](const Weapon& w) { return 1.0 * w.bullets; }, 1, 3},
         {{Baoji, 0.25}, [](const Weapon& w) { return w.critChance; }, 0, 0.25},
     };

@@ -36,7 +36,8 @@ std::function<Json()> JobFor(const Trial& trial, std::uint64_t seed = 1)
     return [=] { return PlayTrial({.settings = {.seed = seed}}, trial); };
 }
 
-std::vector<Json> PlayCampaign(EPlayer player, std::initializer_list<EDupType> modes = {EDupType::Normal, EDupType::Hard})
+std::vector<Json> PlayCampaign(EPlayer player,
+                               std::initializer_list<EDupType> modes = {EDupType::Normal, EDupType::Hard})
 {
     std::vector<std::function<Json()>> jobs;
     for (int level = 1; level <= kLevelCount; ++level)
@@ -63,14 +64,14 @@ TEST_P(BotAndCondition, Wins)
 
 INSTANTIATE_TEST_SUITE_P(
     Each, BotAndCondition,
-    testing::Values(R"({"Type": 1, "Args": "2"})", R"({"Type": 2, "Args": "LengGuang,2"})", R"({"Type": 3, "Args": "HuoChai,1"})",
-                    R"({"Type": 4, "Args": "HuoChai"})", R"({"Type": 101, "Args": "22", "Time": 45})",
-                    R"({"Type": 102, "Args": "LengGuang,40"})", R"({"Type": 102, "Args": "Hero,30"})",
-                    R"({"Type": 201, "Args": "Chest,1", "Time": 60})", R"({"Type": 202, "Args": "YuSan,1"})",
-                    R"({"Type": 203, "Args": "Bubble_Meat"})", R"({"Type": 204, "Args": "1", "Time": 60})",
-                    R"({"Type": 301, "Args": "600", "Time": 65})", R"({"Type": 302, "Args": "1000"})",
-                    R"({"Type": 303, "Time": 50})", R"({"Type": 501})", R"({"Type": 502})",
-                    R"({"Type": 601, "Args": "Pear,1"})", R"({"Type": 602, "Args": "2"})"));
+    testing::Values(R"({"Type": 1, "Args": "2"})", R"({"Type": 2, "Args": "LengGuang,1"})",
+                    R"({"Type": 3, "Args": "HuoChai,1"})", R"({"Type": 4, "Args": "HuoChai"})",
+                    R"({"Type": 101, "Args": "22", "Time": 45})", R"({"Type": 102, "Args": "LengGuang,40"})",
+                    R"({"Type": 102, "Args": "Hero,30"})", R"({"Type": 201, "Args": "Chest,1", "Time": 60})",
+                    R"({"Type": 202, "Args": "YuSan,1"})", R"({"Type": 203, "Args": "Bubble_Meat"})",
+                    R"({"Type": 204, "Args": "1", "Time": 60})", R"({"Type": 301, "Args": "600", "Time": 65})",
+                    R"({"Type": 302, "Args": "1000"})", R"({"Type": 303, "Time": 50})", R"({"Type": 501})",
+                    R"({"Type": 502})", R"({"Type": 601, "Args": "Pear,1"})", R"({"Type": 602, "Args": "2"})"));
 
 TEST(Bot, WinsANormalAFortAndABossLevelAlikeForOneSeed)
 {
@@ -102,13 +103,15 @@ TEST(Levels, TheNaivePlayerWinsTheFirstTwoAndFewFromChapterFourOn)
     const auto rows = PlayCampaign(EPlayer::Naive, {EDupType::Normal});
     EXPECT_TRUE(Ends(rows[0], EResult::Win) && Ends(rows[1], EResult::Win));
     const auto late = std::span(rows).subspan(3 * kLevelsPerChapter);
-    EXPECT_GT(std::ranges::count_if(late, [](const Json& row) { return Ends(row, EResult::Lose); }), std::ssize(late) / 2);
+    EXPECT_GT(std::ranges::count_if(late, [](const Json& row) { return Ends(row, EResult::Lose); }),
+              std::ssize(late) / 2);
 }
 
 TEST(Levels, EveryRewardCanBeEarned)
 {
     for (const Json& row : PlayCampaign(EPlayer::Thorough, {EDupType::Normal}))
-        EXPECT_TRUE(Ends(row, EResult::Win) && row["all_clear"].AsBool() && row["all_food"].AsBool() && row["full_life"].AsBool())
+        EXPECT_TRUE(Ends(row, EResult::Win) && row["all_clear"].AsBool() && row["all_food"].AsBool() &&
+                    row["full_life"].AsBool())
             << row.Dump();
 }
 

@@ -91,7 +91,8 @@ Json DescribeConditions(const Bot::Diary& diary)
     for (const QuestEntry& entry : Quest::GetInstance().m_Data) {
         const bool isTimed = diary.conditionsMet && entry.State == EQuestState::Met && !entry.IsProhibition();
         list.Push(fmt::format("{} {}{} count {}", static_cast<int>(entry.Type), kStates[static_cast<int>(entry.State)],
-                              isTimed ? fmt::format(" at {:.0f}s", *diary.conditionsMet) : "", entry.Count().value_or(0)));
+                              isTimed ? fmt::format(" at {:.0f}s", *diary.conditionsMet) : "",
+                              entry.Count().value_or(0)));
     }
     return list;
 }
@@ -106,8 +107,9 @@ void AddDetails(Json& row, const Bot::Diary& diary)
                                            note.lifeLost > 0 ? fmt::format(" -{}", note.lifeLost) : ""));
     for (const Building* building : Battle().GetBuildings()) {
         const TilePos tile = kMapGrid.TileAt(building->GetPosition());
-        row.Slot("standing").Push(fmt::format("{} {},{} {:.0f}%", building->GetTypeName(), tile.x, tile.y,
-                                              building->GetHP() * 100 / building->GetMaxHP()));
+        row.Slot("standing")
+            .Push(fmt::format("{} {},{} {:.0f}%", building->GetTypeName(), tile.x, tile.y,
+                              building->GetHP() * 100 / building->GetMaxHP()));
     }
 }
 
@@ -122,7 +124,8 @@ void AddRewards(Json& row)
 class RunningJob {
 public:
     explicit RunningJob(const std::function<Json()>& job)
-        : m_File(std::tmpfile(), std::fclose), m_Child([&] { return std::fputs(Attempt(job).Dump().c_str(), m_File.get()) >= 0; })
+        : m_File(std::tmpfile(), std::fclose),
+          m_Child([&] { return std::fputs(Attempt(job).Dump().c_str(), m_File.get()) >= 0; })
     {
     }
 

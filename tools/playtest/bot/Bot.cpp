@@ -27,7 +27,8 @@ void TakeNotes(Diary& diary, int lifeLost)
     WaveNote& note = diary.waves.back();
     note.lifeLost += lifeLost;
     for (const Monster* monster : scene.GetMonsters())
-        note.furthest = std::max(note.furthest, monster->GetMove().GetDistance() / monster->GetMove().GetWayPath().Length());
+        note.furthest =
+            std::max(note.furthest, monster->GetMove().GetDistance() / monster->GetMove().GetWayPath().Length());
 }
 
 // Puts the menu's first tower on any free tile, and does nothing else.

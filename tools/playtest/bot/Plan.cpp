@@ -28,7 +28,8 @@ void Apply(Plan& plan, const ConfigNode& advice)
         plan.opening.clear();
     for (const std::string& move : advice.GetStrings("Opening"))
         plan.opening.push_back(ReadMove(advice, move));
-    for (const auto& [key, list] : {std::pair{"Prefer", &plan.prefer}, {"Avoid", &plan.avoid}, {"Break", &plan.breakFirst}})
+    for (const auto& [key, list] :
+         {std::pair{"Prefer", &plan.prefer}, {"Avoid", &plan.avoid}, {"Break", &plan.breakFirst}})
         if (advice.Has(key))
             *list = advice.GetStrings(key);
     plan.moneyBoxes = static_cast<int>(advice.GetFloat("MoneyBoxes", plan.moneyBoxes));
@@ -41,7 +42,8 @@ void Apply(Plan& plan, const ConfigNode& advice)
 EPlayer PlayerNamed(const std::string& name)
 {
     using enum EPlayer;
-    for (const auto& [known, player] : {std::pair{"good", Good}, {"idle", Idle}, {"naive", Naive}, {"thorough", Thorough}})
+    for (const auto& [known, player] :
+         {std::pair{"good", Good}, {"idle", Idle}, {"naive", Naive}, {"thorough", Thorough}})
         if (name == known)
             return player;
     throw PlaytestError("there is no player '" + name + "'");

@@ -48,10 +48,12 @@ Battery BatteryOn(const GameObject& target)
 {
     Battery battery;
     for (const Tower* tower : Battle().GetTowers()) {
-        if (!tower->IsEnable() || !tower->GetWeapon().Attacks() || !Targets::Reaches(tower->GetPosition(), tower->GetRange(), target))
+        if (!tower->IsEnable() || !tower->GetWeapon().Attacks() ||
+            !Targets::Reaches(tower->GetPosition(), tower->GetRange(), target))
             continue;
         battery.damagePerSecond += Post::Of(tower->GetWeapon(), {}).DamagePerSecond();
-        battery.hasMonstersInRange |= Battle().GetTargets().MostUrgent(tower->GetPosition(), tower->GetRange()) != nullptr;
+        battery.hasMonstersInRange |=
+            Battle().GetTargets().MostUrgent(tower->GetPosition(), tower->GetRange()) != nullptr;
     }
     return battery;
 }
@@ -143,7 +145,8 @@ bool Tactics::PickUp()
     for (const Fruit* fruit : Battle().GetFruits()) {
         const bool isLoose = fruit->IsFlyFruit() || fruit->GetFruitType() == EFruitType::Festival;
         const bool isUntouched = fruit->GetExtraArg(kFruitPickedSlot) == 0;
-        if ((fruit->CanBeTapped() || (isLoose && isUntouched)) && Rect({}, Battle().GetSizePix()).Contains(fruit->GetPosition())) {
+        if ((fruit->CanBeTapped() || (isLoose && isUntouched)) &&
+            Rect({}, Battle().GetSizePix()).Contains(fruit->GetPosition())) {
             m_Hands.Tap(fruit->GetPosition());
             return true;
         }
@@ -176,13 +179,15 @@ const Building* Tactics::ChooseFocus() const
         const bool isDen = building->GetConfig().Has("MoneyCD");
         if (!isDuty && (building->GetTypeName() == kFortType || (isDen && !IsNearTheEnd())))
             continue;
-        const double keenness = m_Plan.boldness * (Battle().GetSelectTargetId() == building->GetObjectId() ? kPersistence : 1);
+        const double keenness =
+            m_Plan.boldness * (Battle().GetSelectTargetId() == building->GetObjectId() ? kPersistence : 1);
         const bool pressedForTime = m_Aims.IsInAHurry() || IsNearTheEnd();
         const double forDuty = m_Aims.NeedsFullLife() ? kPressureAtFullLife : kPressureForDuty;
         const double bearable = isDuty ? forDuty : pressedForTime ? 0 : kPressureForLoot;
         if (battery.hasMonstersInRange && m_Pressure >= bearable * keenness)
             continue;
-        const double rate = LootOf(*building) * battery.damagePerSecond / building->GetHP() * keenness * (isDuty ? kNetWorth : 1);
+        const double rate =
+            LootOf(*building) * battery.damagePerSecond / building->GetHP() * keenness * (isDuty ? kNetWorth : 1);
         if (rate > bestRate) {
             bestRate = rate;
             best = building;
@@ -196,7 +201,8 @@ bool Tactics::Aim()
     const Building* wanted = ChooseFocus();
     const Building* present = Fetch<Building>(Battle().GetSelectTargetId());
     if (wanted == present)
-        return wanted && Building_IsObstacle(*wanted) && m_Aims.MustBreak(*wanted) && Buy(m_Builder.BombNear(wanted->GetPosition()));
+        return wanted && Building_IsObstacle(*wanted) && m_Aims.MustBreak(*wanted) &&
+               Buy(m_Builder.BombNear(wanted->GetPosition()));
     // A tap on the focus target releases it.
     const auto point = BarePointOf(wanted ? *wanted : *present);
     if (point)

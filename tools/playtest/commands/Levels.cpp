@@ -69,7 +69,8 @@ std::vector<Entry> EntriesFor(PlaytestOptions options, const Arguments& argument
 }
 
 // Prints a row for each entry, and hands it on.
-void PlayAll(const std::vector<Entry>& entries, const Arguments& arguments, Json (*play)(const PlaytestOptions&, const Trial&),
+void PlayAll(const std::vector<Entry>& entries, const Arguments& arguments,
+             Json (*play)(const PlaytestOptions&, const Trial&),
              const std::function<void(const Trial&, const Json&)>& onRow)
 {
     std::vector<std::function<Json()>> jobs;
@@ -142,7 +143,8 @@ Json FindMargin(const PlaytestOptions& options, const Trial& given)
             (Ends(row, EResult::Win) ? won : lost) = trial.lifeFactor;
         });
     }
-    return Json::Object({{"level", trial.level}, {"mode", static_cast<int>(trial.mode)}, {"margin", std::round(won * 100) / 100}});
+    return Json::Object(
+        {{"level", trial.level}, {"mode", static_cast<int>(trial.mode)}, {"margin", std::round(won * 100) / 100}});
 }
 
 bool FindMargins(const PlaytestOptions& options, const Arguments& arguments)
@@ -171,7 +173,8 @@ const WholeRun kLevels({"levels", "The bot plays each level in each mode",
                                          {"--shots", Folder, "Draw each battle's end into this folder"}})},
                        PlayLevels);
 
-const WholeRun kMargins({"margins", "Finds the most monster life at which the bot wins each level", ChoiceOfBattles()}, FindMargins);
+const WholeRun kMargins({"margins", "Finds the most monster life at which the bot wins each level", ChoiceOfBattles()},
+                        FindMargins);
 
 const ScriptCommand kAutoplay("autoplay", [](Driver& game, Words& words) {
     Bot::PlayBattle(game, words.IsEmpty() ? EPlayer::Good : Bot::PlayerNamed(words.Word()));
