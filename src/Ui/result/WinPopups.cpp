@@ -68,8 +68,8 @@ void ShowCakes(CakeReward reward, std::function<void()> onTaken)
     const auto layer = Node::Create(g_DesignSize);
     layer->SetName("WinReward").Add(TouchBlocker());
     const auto group = layer->AddAt(RewardGroup(reward, std::move(onTaken)), {g_vSize.width / 2, g_vSize.height + 250});
-    group->Run(Sequence(Delay(pause), MoveTo(kBeat, g_vSize.Center()),
-                        Call([] { Util_PlaySoundEffect("lingjiang.wav"); })));
+    group->Run(
+        Sequence(Delay(pause), MoveTo(kBeat, g_vSize.Center()), Call([] { Util_PlaySoundEffect("lingjiang.wav"); })));
     SetSceneChild(ESceneTag::TipUI, layer);
 }
 

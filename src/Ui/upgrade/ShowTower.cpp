@@ -63,8 +63,9 @@ void ShowModel(Node& bench, const ConfigNode& config)
 void ShowProse(Node& field, const std::string& text)
 {
     field.RemoveChildren();
-    field.AddAt(CompLabel::CreateWithTable({.Context = {{.Txt = text}}, .Wrap = 210, .fontSize = 22, .fontColor = kBlack}),
-                field.Center());
+    field.AddAt(
+        CompLabel::CreateWithTable({.Context = {{.Txt = text}}, .Wrap = 210, .fontSize = 22, .fontColor = kBlack}),
+        field.Center());
 }
 
 void DressButton(Button& button, const std::string& type)
@@ -75,9 +76,11 @@ void DressButton(Button& button, const std::string& type)
     button.SetDimmed(!HasAttack(type));
     button.Get("Image_12")->SetVisible(HasAttack(type));
     if (!HasAttack(type))
-        Util_GraySprite(button.AddAt(KitSprite("text_powerup2.png"), button.Center() + kButtonFace, 1, Tag::GreyLabel), true);
+        Util_GraySprite(button.AddAt(KitSprite("text_powerup2.png"), button.Center() + kButtonFace, 1, Tag::GreyLabel),
+                        true);
     if (const int steps = StepsLeft(type); steps > 0)
-        button.AddAt(Util_GetNumLab(steps, 1.2), {button.GetSize().width - 14, button.GetSize().height - 8}, 1, Tag::Badge);
+        button.AddAt(Util_GetNumLab(steps, 1.2), {button.GetSize().width - 14, button.GetSize().height - 8}, 1,
+                     Tag::Badge);
 }
 
 void ShowOffer(Node& center, const std::string& type)
@@ -190,7 +193,10 @@ void FillGrid(const NodePtr& center)
 
 void LightBench(const NodePtr& bench)
 {
-    bench->AddAt(KitSprite("tx_jl1.png"), bench->Center(), 1)->SetScale(1.15).SetOpacity(150).Run(Forever(RotateBy(1, 40)));
+    bench->AddAt(KitSprite("tx_jl1.png"), bench->Center(), 1)
+        ->SetScale(1.15)
+        .SetOpacity(150)
+        .Run(Forever(RotateBy(1, 40)));
     Anim_StarFlash2(bench, 100, 100, bench->Center().x - 50, bench->Center().y - 50);
 }
 

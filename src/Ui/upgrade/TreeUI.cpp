@@ -105,8 +105,9 @@ void OpenTreeUI()
     });
     OnTap(center, "buy_first", [center] { ClickShopCookies(center); });
     center->Get("Image_Bg2")->Add(TreeFigure(1.7, {104, 102}));
-    center->Get("Describe")->Add(CompLabel::CreateWithTable(
-        {.Context = {{.Txt = TreeConfig.Descp}}, .Wrap = 260, .fontSize = 22, .fontColor = kBlack}));
+    center->Get("Describe")
+        ->Add(CompLabel::CreateWithTable(
+            {.Context = {{.Txt = TreeConfig.Descp}}, .Wrap = 260, .fontSize = 22, .fontColor = kBlack}));
     InitData(center);
     GsMgr_CreateTipUI(panel, {.name = "treeUI", .entrance = TipUIConfig::treeUI});
 }
