@@ -26,12 +26,10 @@ int CheckCancelled(const std::atomic<bool>* cancelled, curl_off_t, curl_off_t, c
 
 HttpAnswer Exchange(const std::string& url, const std::string& body, double timeout, const std::atomic<bool>* cancelled)
 {
-    const Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
     const Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
     std::string received;
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.data());
     curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, long(body.size()));
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, long(timeout * 1000));

@@ -10,9 +10,11 @@ namespace {
 
 constexpr int kCursorTag = 1;
 
+Handle<> s_BackKeyHolder;
+
 void PressBack(const std::function<void()>& action, bool strict)
 {
-    if (g_CurTutorial)
+    if (g_CurTutorial || s_BackKeyHolder)
         return;
     if (strict) {
         if (!GsMgr_GetTipUI() && !GsMgr_GetResultTipUI())
@@ -70,6 +72,11 @@ void Util_RegBackAction(const NodePtr& node, std::function<void()> action, bool 
         if (key == Key::Back)
             PressBack(action, strict);
     });
+}
+
+void HoldBackKey(const NodePtr& node)
+{
+    s_BackKeyHolder = node;
 }
 
 void textFieldMouse(const Ptr<TextField>& field, int wrap, const NodePtr& lifted, double lift)

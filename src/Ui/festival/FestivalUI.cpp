@@ -1,21 +1,102 @@
 #include "Ui/festival/FestivalUI.h"
 
-#include "Ui/rewards/GambleUI.h"
-#include "Ui/rewards/RegisterUI.h"
+#include "GameSceneMgr.h"
+#include "Record.h"
+#include "Ui/festival/FestivalScreens.h"
+#include "Ui/rewards/OnlineUI.h"
+#include "Ui/shop/BuyUI.h"
+#include "Ui/shop/ItemGrant.h"
+#include "engine/Engine.h"
+#include "util/Keyboard.h"
+#include "util/Recipes.h"
+#include "util/Widgets.h"
 
 namespace hg {
+namespace {
 
-// TODO
-void CheckOnlineActivity() {}
-void CallOnlineService(const std::string&, const std::string&) {}
-void OpenFestivalActivityUI() {}
-void FestivalGiftDrop(Vec2) {}
-void FestivalGambleUI::AddScore(const NodePtr&, int, int) {}
-void GambleUI_Open() {}
-void OpenRegisterUI() {}
-bool RegisterUI::IsTodayRegister()
+constexpr int kFreeGiftRow = 2;
+constexpr double kGiftItemPitch = 135;
+
+struct HubEntry {
+    const char* button;
+    void (*open)();
+};
+
+constexpr HubEntry kHubEntries[]{
+    {"Btn_Online", OpenOnlineUI},         {"Btn_Gambling", checkActivityGamble}, {"Btn_Daily", OpenFestivalDailyUI},
+    {"Btn_Collect", OpenFestivalCollectUI}, {"Btn_Code", checkActivityRedeemCode}, {"Btn_Gift", OpenFestivalGiftUI},
+};
+
+void Swing(Node& lantern, double degrees)
 {
-    return true;
+    constexpr double kSeconds = 1.4;
+    lantern.SetRotation(-degrees);
+    lantern.Run(Loop(RotateTo(kSeconds, degrees, Ease::SineInOut), RotateTo(kSeconds, -degrees, Ease::SineInOut)));
+}
+
+void AddGiftItems(Node& row, const GiftPack& pack)
+{
+    double x = -kGiftItemPitch * static_cast<double>(pack.gift.size() - 1) / 2;
+    for (const RewardEntry& item : pack.gift) {
+        constexpr double kIconWidth = 96;
+        row.AddAt(SparklingIcon(item.icon, kIconWidth), row.Center() + Vec2{x, 20});
+        row.AddAt(CountLabel(item.itemCount, 0.85), row.Center() + Vec2{x, -50});
+        x += kGiftItemPitch;
+    }
+}
+
+void TakeFreeGift()
+{
+    GetGift(ShopGiftConfig(kFreeGiftRow), false);
+    GsMgr_CloseTipUI();
+    Record::GetInstance().SetFestivalGift();
+}
+
+} // namespace
+
+NodePtr LoadFestivalScreen(std::string_view layout)
+{
+    auto popup = Layout::Load(layout);
+    Swing(*popup->Get("LeftLantern"), 5);
+    Swing(*popup->Get("RightLantern"), -5);
+    OnTap(popup, "Button_Close", GsMgr_CloseTipUI);
+    return popup;
+}
+
+void OpenFestivalActivityUI()
+{
+    const auto hub = LoadFestivalScreen("ui/Festival_Activity.json");
+    for (const HubEntry& entry : kHubEntries) {
+        // One tap each, so that no entry asks the service twice.
+        OnTap(hub, entry.button, [button = hub->Get<Button>(entry.button), open = entry.open] {
+            button->SetEnabled(false);
+            button->SetDimmed(true);
+            open();
+        });
+    }
+    GsMgr_CreateTipUI(hub, {.name = "Festival_Activity", .entrance = TipUIConfig::Festival_Activity});
+}
+
+void OpenFestivalCodeUI()
+{
+    const auto popup = LoadFestivalScreen("ui/Festival_Code.json");
+    const auto input = popup->Get<TextField>("Bg2/Input");
+    textFieldMouse(input);
+    OnTap(popup, "Button_Confirm", [input] { RedeemCodeItem(input->Text()); });
+    GsMgr_CreateTipUI(popup, {.name = "Festival_Code"});
+}
+
+void OpenFestivalGiftUI()
+{
+    if (Record::GetInstance().GetFestivalGift()) {
+        GsMgr_ShowTipWithText("你已经领取过该礼包！");
+        return;
+    }
+    const auto popup = LoadFestivalScreen("ui/Festival_Gift.json");
+    Btn_Light(OnTap(popup, "Button_Buy", TakeFreeGift), KitPath("btn1_g2.png"), 1, 300);
+    popup->Get("Bg2/Light")->Run(Forever(RotateBy(1, 30)));
+    AddGiftItems(*popup->Get("Descp"), ShopGiftConfig(kFreeGiftRow));
+    GsMgr_CreateTipUI(popup);
 }
 
 } // namespace hg

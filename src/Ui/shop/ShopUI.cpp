@@ -119,13 +119,6 @@ void InitDate(const NodePtr& center)
     OnTap(center, "btn_incdiamond", [] { ShopUI::ShowTab(EShopTab::Diamonds); });
 }
 
-void ShowCount(const NodePtr& holder, ESaveNumType kind)
-{
-    const int64_t count = Record::GetInstance().GetData(kind);
-    const bool fits = count <= kLargestShown;
-    Util::ReplaceWithBMFont(kNumberFont, holder, fits ? std::to_string(count) : "99999+", fits ? 0.8 : 0.68);
-}
-
 } // namespace
 
 void ShopUI_Open(EShopTab tab, PayReturnTable then)
@@ -154,6 +147,13 @@ void ShopUI::ShowTab(EShopTab id)
             tab.build(*shop->Get<ScrollView>("ScrollView"));
         }
     }
+}
+
+void ShopUI::ShowCount(const NodePtr& holder, ESaveNumType kind)
+{
+    const int64_t count = Record::GetInstance().GetData(kind);
+    const bool fits = count <= kLargestShown;
+    Util::ReplaceWithBMFont(kNumberFont, holder, fits ? std::to_string(count) : "99999+", fits ? 0.8 : 0.68);
 }
 
 void ShopUI::UpdateMoney()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Enum.h"
+#include "engine/Node.h"
 #include "shop/PayReturn.h"
 
 namespace hg {
@@ -17,6 +18,8 @@ bool IsOpen();
 // Both do nothing unless the shop is the current pop-up.
 void ShowTab(EShopTab tab);
 void UpdateMoney();
+// Writes how many the player holds into a counter, which has room for five figures.
+void ShowCount(const NodePtr& holder, ESaveNumType kind);
 
 // Takes a price in cakes or diamonds; real money is taken elsewhere. When the player is short it says so, turns the
 // shop to the tab that helps, and answers false.
