@@ -91,7 +91,7 @@ void GrantHero(const std::string& type)
     Record& record = Record::GetInstance();
     record.AddHero(type);
     record.SetAwardBearFree(type);
-    ChooseLevelUI_UpdateHeroInfo();
+    AddHeroMode(type);
     const std::string name = Tower::GetTowerConfig().GetChildByName(type).GetString("Name");
     Util_AddItemAction({.scale = 1.1,
                         .text = "“" + name + "”" + "领取成功!",

@@ -57,7 +57,7 @@ void CircleDayCard(const NodePtr& card)
 
 void LivenDayCard(const NodePtr& card)
 {
-    card->Get("Picture")->Run(Loop(MoveBy(0.5, {0, 10}), MoveBy(0.5, {0, -10})));
+    Anim_Bob(card->Get("Picture"));
     TurnGlow(*card->Get("Glow"));
 }
 

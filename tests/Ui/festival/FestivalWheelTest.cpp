@@ -1,0 +1,114 @@
+#include "Ui/festival/FestivalFixture.h"
+
+namespace hg {
+namespace {
+
+using enum ESaveNumType;
+
+class FestivalWheel : public FestivalFixture {
+protected:
+    void StartAtWheel(int64_t points)
+    {
+        StartOnMainMenu();
+        Give(HolidayScore, points);
+        Visit("Btn_Gambling");
+        server.TakeRequests();
+    }
+
+    Counts SpinFor(int level)
+    {
+        RigWheel(level);
+        return GainsOfTap("Button_Get", kTurn);
+    }
+
+    static std::string Points() { return TextOf("Festival_Gambling/Cookies"); }
+};
+
+TEST_F(FestivalWheel, StopsOnEachPrizeAndGrantsItUntilThePointsRunOut)
+{
+    struct Prize {
+        const char* atPointer;
+        Counts gains;
+        const char* text;
+    };
+    const Prize byLevel[]{
+        {"popup1_RMB.png100元", {}, "获得100元手机话费！"},
+        {"popup1_RMB.png50元", {}, "获得50元手机话费！"},
+        {"popup1_RMB.png20元", {}, "获得20元手机话费！"},
+        {"shop_gift1.png×1", {{Honey, 20}, {Relive, 14}, {Food, 10000}}, "礼包领取成功！×20×14×10000"},
+        {"icon_diamond.png×200", {{Diamond, 200}}, "钻石+200"},
+        {"popup1_preborn.png×5", {{Relive, 5}}, "复活心+5"},
+        {"popup1_pfengmi.png×5", {{Honey, 5}}, "蜂蜜+5"},
+        {"icon_food.png×200", {{Food, 200}}, "蛋糕+200"},
+    };
+    StartAtWheel(4499);
+    for (int level = 1; const Prize& prize : byLevel) {
+        EXPECT_EQ(SpinFor(level), prize.gains) << level;
+        EXPECT_EQ(AtPointer(), prize.atPointer);
+        EXPECT_EQ(TextOf("Reward"), prize.text);
+        EXPECT_EQ(Points(), std::to_string(4499 - 500 * level++));
+        DismissReward();
+        if (prize.gains.empty())
+            Tap("DialogBox/Button_Close");
+    }
+    Tap("Button_Get");
+    EXPECT_TRUE(Shows("积分不足！请闯关来获取积分！"));
+    EXPECT_EQ(server.TakeRequests().size(), 8);
+}
+
+TEST_F(FestivalWheel, ARefusalOrOddsOfNothingTakeNothingAndFreeTheButtons)
+{
+    StartAtWheel(500);
+    server.Answer({R"({"UserEnabled": 0})"});
+    Tap("Button_Get");
+    EXPECT_TRUE(Shows("活动尚未开启"));
+    server.Answer({R"({"UserEnabled": -1, "Probability": [0, 0, 0, 0, 0, 0, 0, 0]})"});
+    EXPECT_EQ(GainsOfTap("Button_Get", kTurn), Counts{});
+    EXPECT_EQ(server.TakeRequests().size(), 2);
+    EXPECT_EQ(Points(), "500");
+    Tap("Button_Close");
+    EXPECT_FALSE(GsMgr_GetTipUI());
+}
+
+TEST_F(FestivalWheel, AsksAgainUntilItHasAPhoneNumber)
+{
+    StartAtWheel(500);
+    SpinFor(1);
+    DismissReward();
+    server.TakeRequests();
+    Tap("Button_Center");
+    EXPECT_TRUE(server.TakeRequests().empty());
+    Tap("DialogBox/Input");
+    Type("139");
+    Tap("Button_Center");
+    EXPECT_NE(server.TakeRequests().at(0).find(R"("AwardID":1,"PhoneNum":"139")"), std::string::npos);
+    EXPECT_FALSE(Find("DialogBox") || GsMgr_GetTipUI());
+}
+
+TEST_F(FestivalWheel, IgnoresTheBackKeyWhileItTurnsAndAnExitKeepsThePrize)
+{
+    StartAtWheel(500);
+    Give(Diamond, 0);
+    RigWheel(5);
+    Tap("Button_Get");
+    Press(Key::Back);
+    EXPECT_EQ(Points(), "0");
+    Quit();
+    Record::GetInstance().Load();
+    EXPECT_EQ(Record::GetInstance().GetData(Diamond), 200);
+    EXPECT_EQ(Record::GetInstance().GetData(HolidayScore), 0);
+}
+
+TEST_F(FestivalWheel, AnExitPaysBackASpinWhosePhoneCreditCannotBeClaimed)
+{
+    StartAtWheel(500);
+    RigWheel(1);
+    Tap("Button_Get");
+    EXPECT_EQ(Points(), "0");
+    Quit();
+    Record::GetInstance().Load();
+    EXPECT_EQ(Record::GetInstance().GetData(HolidayScore), 500);
+}
+
+} // namespace
+} // namespace hg
