@@ -15,6 +15,7 @@ constexpr double kButtonRow = -105;
 constexpr double kButtonSpread = 110;
 constexpr double kButtonFontSize = 28;
 constexpr std::size_t kLongestInput = 11;
+constexpr Vec2 kInputPlace{0, -24};
 
 // The dialog on screen is the first.
 std::deque<DialogTable> g_Dialogs;
@@ -68,8 +69,8 @@ void AddCloseButton(const NodePtr& dialog)
 
 void AddInputBox(Node& dialog, const std::function<void(TextField::Event, TextField&)>& handle)
 {
-    dialog.Add(Sprite::CreateSliced(KitPath("ui_bg5.png"), {24, 24, 2, 1}, {300, 50}));
-    auto field = dialog.Add(TextField::Create({276, 50}, {.fontSize = 28, .align = Align::Left}));
+    dialog.AddAt(Sprite::CreateSliced(KitPath("ui_bg5.png"), {24, 24, 2, 1}, {300, 50}), kInputPlace);
+    auto field = dialog.AddAt(TextField::Create({276, 50}, {.fontSize = 28, .align = Align::Left}), kInputPlace);
     field->SetAnchor({0.5, 0.5}).SetName("Input");
     field->SetMaxLength(kLongestInput);
     field->OnEdit([field, handle](TextField::Event event) { handle(event, *field); });
@@ -83,7 +84,7 @@ void DialogBox_Show(const DialogTable& table)
     AddBoard(*dialog);
     dialog->Add(CompLabel::CreateWithTable(table.msg));
     if (table.caption)
-        dialog->AddAt(CompLabel::CreateWithTable(*table.caption), {0, 80});
+        dialog->AddAt(CompLabel::CreateWithTable(*table.caption), Vec2{0, 80} + (table.inputHandle ? kInputPlace : Vec2{}));
     AddCommand(dialog, table.leftCmd, "Button_Left", -kButtonSpread);
     AddCommand(dialog, table.rightCmd, "Button_Right", kButtonSpread);
     AddCommand(dialog, table.centerCmd, "Button_Center", 0);

@@ -51,8 +51,12 @@ NodePtr PictureOf(const DayAward& award)
 
 NodePtr AmountOf(const DayAward& award)
 {
-    return OutlinedText(award.number > 0 ? fmt::format("×{}", award.number) : award.Desp,
-                        award.giveType == GiveType::Gift ? 16 : 20);
+    if (award.number > 0)
+        return OutlinedText(fmt::format("×{}", award.number), 20);
+    // A hero or a gift has no name below it, so its description takes that place.
+    auto description = OutlinedText(award.Desp, award.giveType == GiveType::Gift ? 16 : 20);
+    description->SetPosition({0, -29});
+    return description;
 }
 
 NodePtr AwardCard(int day)
@@ -91,7 +95,7 @@ void GrantHero(const std::string& type)
     Record& record = Record::GetInstance();
     record.AddHero(type);
     record.SetAwardBearFree(type);
-    AddHeroMode(type);
+    ChooseLevelUI_UpdateHeroInfo();
     const std::string name = Tower::GetTowerConfig().GetChildByName(type).GetString("Name");
     Util_AddItemAction({.scale = 1.1,
                         .text = "“" + name + "”" + "领取成功!",

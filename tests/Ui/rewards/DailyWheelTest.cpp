@@ -78,7 +78,7 @@ TEST_F(DailyWheel, IsFreeOnceADayAndThenCostsCakes)
     Give(Food, 299);
     EXPECT_EQ(GainsOfTap("Button_Get", kTurn), Counts{});
     EXPECT_FALSE(GsMgr_IsExistUI("gambleUI"));
-    Open("Button_Close");
+    Open("btn_close");
     EXPECT_EQ(TextOf("gambleUI/Cookies"), "299");
 
     Open("gambleUI/Button_Cookies");
