@@ -84,7 +84,8 @@ void DialogBox_Show(const DialogTable& table)
     AddBoard(*dialog);
     dialog->Add(CompLabel::CreateWithTable(table.msg));
     if (table.caption)
-        dialog->AddAt(CompLabel::CreateWithTable(*table.caption), Vec2{0, 80} + (table.inputHandle ? kInputPlace : Vec2{}));
+        dialog->AddAt(CompLabel::CreateWithTable(*table.caption),
+                      Vec2{0, 80} + (table.inputHandle ? kInputPlace : Vec2{}));
     AddCommand(dialog, table.leftCmd, "Button_Left", -kButtonSpread);
     AddCommand(dialog, table.rightCmd, "Button_Right", kButtonSpread);
     AddCommand(dialog, table.centerCmd, "Button_Center", 0);

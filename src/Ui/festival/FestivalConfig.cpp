@@ -3,10 +3,24 @@
 namespace hg {
 
 const std::array<MedalRow, 4> FestivalConfig{{
-    {.Chance = 30, .ChangeNeedNum = 30, .ChangeNum = 100, .ChangeTpye = GiveType::Diamond, .icon = "shop_diamondmid.png"},
-    {.Chance = 50, .ChangeNeedNum = 20, .ChangeNum = 1000, .ChangeTpye = GiveType::Food, .icon = "shop_xbsmall.png", .scale = 0.7},
+    {.Chance = 30,
+     .ChangeNeedNum = 30,
+     .ChangeNum = 100,
+     .ChangeTpye = GiveType::Diamond,
+     .icon = "shop_diamondmid.png"},
+    {.Chance = 50,
+     .ChangeNeedNum = 20,
+     .ChangeNum = 1000,
+     .ChangeTpye = GiveType::Food,
+     .icon = "shop_xbsmall.png",
+     .scale = 0.7},
     {.Chance = 70, .ChangeNeedNum = 15, .ChangeNum = 1, .ChangeTpye = GiveType::Relive, .icon = "popup1_preborn.png"},
-    {.Chance = 100, .ChangeNeedNum = 10, .ChangeNum = 1, .ChangeTpye = GiveType::Honey, .icon = "popup1_pfengmi.png", .scale = 0.8},
+    {.Chance = 100,
+     .ChangeNeedNum = 10,
+     .ChangeNum = 1,
+     .ChangeTpye = GiveType::Honey,
+     .icon = "popup1_pfengmi.png",
+     .scale = 0.8},
 }};
 
 const std::array<DayAward, 8> DayAwardConfig{{
@@ -24,9 +38,10 @@ using enum EShopItemType;
 
 const GiftPack& ForestChest()
 {
-    static const GiftPack chest{
-        .sedIcon = "shop_gift1.png",
-        .gift = {{Honey, 20, "popup1_pfengmi.png"}, {Relive, 14, "popup1_preborn.png"}, {Food, 10000, "icon_food.png"}}};
+    static const GiftPack chest{.sedIcon = "shop_gift1.png",
+                                .gift = {{Honey, 20, "popup1_pfengmi.png"},
+                                         {Relive, 14, "popup1_preborn.png"},
+                                         {Food, 10000, "icon_food.png"}}};
     return chest;
 }
 

@@ -23,7 +23,7 @@ struct HubEntry {
 };
 
 constexpr HubEntry kHubEntries[]{
-    {"Btn_Online", OpenOnlineUI},         {"Btn_Gambling", checkActivityGamble}, {"Btn_Daily", OpenFestivalDailyUI},
+    {"Btn_Online", OpenOnlineUI},           {"Btn_Gambling", checkActivityGamble}, {"Btn_Daily", OpenFestivalDailyUI},
     {"Btn_Collect", OpenFestivalCollectUI}, {"Btn_Code", checkActivityRedeemCode}, {"Btn_Gift", OpenFestivalGiftUI},
 };
 

@@ -66,7 +66,10 @@ void OnClickItem(const ShopItem& item)
     view->ScrollTo(offset);
 }
 
-void OnClickMoney(const MoneyPack& pack) { BuyGoods(pack.buyId); }
+void OnClickMoney(const MoneyPack& pack)
+{
+    BuyGoods(pack.buyId);
+}
 
 void InitGiftData(ScrollView& view)
 {
@@ -100,7 +103,10 @@ struct Tab {
     const char* event;
     void (*build)(ScrollView&);
 
-    std::string Button(bool selected) const { return fmt::format("{}{}", selected ? "Btn1" : "Btn2", static_cast<int>(id)); }
+    std::string Button(bool selected) const
+    {
+        return fmt::format("{}{}", selected ? "Btn1" : "Btn2", static_cast<int>(id));
+    }
 };
 
 constexpr Tab kTabs[]{
@@ -112,7 +118,8 @@ constexpr Tab kTabs[]{
 
 void InitDate(const NodePtr& center)
 {
-    Util::ReplaceWithBMFont("ui/font/text_shop.fnt", center->Get("bar"), g_NoteItemTip, 0.7)->SetVisible(TakeShowInfo());
+    Util::ReplaceWithBMFont("ui/font/text_shop.fnt", center->Get("bar"), g_NoteItemTip, 0.7)
+        ->SetVisible(TakeShowInfo());
     for (const Tab& tab : kTabs)
         OnTap(center, tab.Button(false), [id = tab.id] { ShopUI::ShowTab(id); });
     OnTap(center, "btn_inccookie", [] { ShopUI::ShowTab(EShopTab::Cakes); });
@@ -131,7 +138,10 @@ void ShopUI_Open(EShopTab tab, PayReturnTable then)
     ShopUI::UpdateMoney();
 }
 
-bool ShopUI::IsOpen() { return GsMgr_IsExistUI(kShopName); }
+bool ShopUI::IsOpen()
+{
+    return GsMgr_IsExistUI(kShopName);
+}
 
 void ShopUI::ShowTab(EShopTab id)
 {

@@ -97,16 +97,16 @@ TEST_F(Activity, SendsTheSevenBodiesAndKeepsPrivateValuesOutOfTheLog)
     const std::string ids = R"({"IMEI":"dev-4711","IMSI":"sub-0815",)";
     const std::string device = ids + R"("MAC":"mac-2342","versionCode":"182","channelid":"77","ActivityType":)";
     const std::string award = "/act/award.php?act=";
-    EXPECT_THAT(server.TakeRequests(),
-                ElementsAre(award + "status " + device + R"("ZhuanPan"})",
-                            award + "status " + device + R"("DuiHuan","userType":2})",
-                            award + "getCode " + ids + R"("awardCode":"OPEN-SESAME","versionCode":"182","channelid":"77"})",
-                            award + "status " + device + R"("ZhuanPan","userType":2})",
-                            award + "click " + device + R"("ZhuanPan"})",
-                            award + "exchange " + device +
-                                R"("ZhuanPan","AwardID":4,"PhoneNum":"13800138000","UserName":"xxx","Address":"xxxx"})",
-                            "/complain/index.php " + ids +
-                                R"("MAC":"mac-2342","phone":"5550199","channelid":"77","content":"\"bees\"\\ 100%s\n{}"})"));
+    EXPECT_THAT(
+        server.TakeRequests(),
+        ElementsAre(
+            award + "status " + device + R"("ZhuanPan"})", award + "status " + device + R"("DuiHuan","userType":2})",
+            award + "getCode " + ids + R"("awardCode":"OPEN-SESAME","versionCode":"182","channelid":"77"})",
+            award + "status " + device + R"("ZhuanPan","userType":2})", award + "click " + device + R"("ZhuanPan"})",
+            award + "exchange " + device +
+                R"("ZhuanPan","AwardID":4,"PhoneNum":"13800138000","UserName":"xxx","Address":"xxxx"})",
+            "/complain/index.php " + ids +
+                R"("MAC":"mac-2342","phone":"5550199","channelid":"77","content":"\"bees\"\\ 100%s\n{}"})"));
     EXPECT_TRUE(Logged("ExchangeOnlineItem response:"));
     for (const char* secret : {"dev-4711", "sub-0815", "mac-2342", "OPEN-SESAME", "13800138000", "5550199", "bees"})
         EXPECT_FALSE(Logged(secret)) << secret;
@@ -161,7 +161,8 @@ TEST_F(Activity, ASilentServiceStallsNoFrameAndIsGivenUpAfterTenSeconds)
 TEST_F(Activity, AnythingButFalseOrNothingTurnsTheFestivalOn)
 {
     Start();
-    for (auto [value, on] : {std::pair{"0", true}, {R"("no")", true}, {"true", true}, {"false", false}, {"null", false}}) {
+    for (auto [value, on] :
+         {std::pair{"0", true}, {R"("no")", true}, {"true", true}, {"false", false}, {"null", false}}) {
         g_ActivityOpen = false;
         server.Answer({std::string(R"({"ActivityEnabled": )") + value + "}"});
         CheckOnlineActivity();

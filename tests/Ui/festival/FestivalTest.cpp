@@ -44,7 +44,8 @@ TEST_F(Festival, OnlineTimeCountsDownToEachReward)
         const char* minutes;
         double percent;
     };
-    for (const Moment& moment : {Moment{0, "5", 4}, {299, "1", 12.458}, {300, "5", 12.5}, {720, "18", 40}, {3600, "0", 100}}) {
+    for (const Moment& moment :
+         {Moment{0, "5", 4}, {299, "1", 12.458}, {300, "5", 12.5}, {720, "18", 40}, {3600, "0", 100}}) {
         VisitOnlineAt(moment.seconds);
         EXPECT_EQ(TextOf("Decp/1"), moment.minutes);
         EXPECT_NEAR(*Find("onlineUI/ProgressBar")->Summary().percent, moment.percent, 0.001);

@@ -21,9 +21,9 @@ protected:
     static Counts PrizeAtPointer()
     {
         const std::map<std::string, Counts> prizes{
-            {"popup1_pfengmi.png×2", {{Honey, 2}}},  {"popup1_pfengmi.png×5", {{Honey, 5}}},
-            {"popup1_preborn.png×1", {{Relive, 1}}}, {"popup1_preborn.png×2", {{Relive, 2}}},
-            {"icon_food.png×1000", {{Food, 1000}}},  {"icon_food.png×100", {{Food, 100}}},
+            {"popup1_pfengmi.png×2", {{Honey, 2}}},   {"popup1_pfengmi.png×5", {{Honey, 5}}},
+            {"popup1_preborn.png×1", {{Relive, 1}}},  {"popup1_preborn.png×2", {{Relive, 2}}},
+            {"icon_food.png×1000", {{Food, 1000}}},   {"icon_food.png×100", {{Food, 100}}},
             {"icon_diamond.png×20", {{Diamond, 20}}},
         };
         return prizes.at(AtPointer());

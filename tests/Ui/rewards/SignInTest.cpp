@@ -11,7 +11,7 @@ using SignIn = RewardsFixture;
 TEST_F(SignIn, PaysEachDayOnceInOrderHoweverManyAreMissedAndThenStartsAgain)
 {
     const std::pair<Counts, const char*> days[]{
-        {{{LevelBuff1, 1}}, "攻击剑 +1"}, {{{Honey, 1}}, "蜂蜜 +1"},        {{{Relive, 1}}, "复活心 +1"},
+        {{{LevelBuff1, 1}}, "攻击剑 +1"},   {{{Honey, 1}}, "蜂蜜 +1"},        {{{Relive, 1}}, "复活心 +1"},
         {{{Food, 1000}}, "小熊蛋糕 +1000"}, {{{LevelBuff4, 4}}, "移动鞋 +4"}, {{{Honey, 2}}, "蜂蜜 +2"},
         {{{Diamond, 100}}, "钻石 +100"},
     };
