@@ -27,11 +27,11 @@ struct ChapterLook {
     Color haze;           // over the blue sky
 };
 constexpr ChapterLook kChapterLooks[kChapterCount]{
-    {"meadow", "Bush", {120, 210, 255, 0}},      {"orchard", "AppleCrate", {255, 196, 186, 205}},
-    {"stream", "Reeds", {110, 235, 215, 150}},   {"autumn", "Pumpkin", {255, 150, 104, 215}},
+    {"meadow", "Bush", {120, 210, 255, 0}},      {"orchard", "AppleCrate", {255, 200, 190, 228}},
+    {"stream", "Reeds", {110, 235, 215, 150}},   {"autumn", "Pumpkin", {255, 160, 112, 232}},
     {"marsh", "Toadstool", {112, 152, 122, 205}}, {"cave", "Crystal", {62, 42, 120, 220}},
     {"snow", "Snowman", {130, 156, 228, 170}},   {"night", "Lantern", {20, 22, 84, 225}},
-    {"summit", "Gear", {150, 62, 74, 220}}};
+    {"summit", "Gear", {160, 66, 76, 232}}};
 
 struct Cloud {
     int type;
@@ -148,13 +148,14 @@ void TintSky(Node& sky, double height)
     while (upper < kChapterCount - 1 && ChapterHeight(upper) < height)
         ++upper;
     const double share = (height - ChapterHeight(upper - 1)) / (ChapterHeight(upper) - ChapterHeight(upper - 1));
-    const double eased = Easing(Ease::SineInOut)(std::clamp(share, 0.0, 1.0));
+    // Mixed skies look muddy, so the change is kept to the border between two chapters.
+    const double eased = Easing(Ease::InOut, 5)(std::clamp(share, 0.0, 1.0));
     sky.Child<Panel>(kHazeTag)->SetFill(Lerp(kChapterLooks[upper - 1].haze, kChapterLooks[upper].haze, eased));
 }
 
 NodePtr Create_CloudNode()
 {
-    constexpr int kVeilOpacity = 120; // they pass in front of the islands
+    constexpr int kVeilOpacity = 95; // they pass in front of the islands
     auto layer = Node::Create();
     for (int i = 0; i < kDriftingClouds; ++i) {
         const Cloud& row = g_CreateCloud[i % kCloudRows];

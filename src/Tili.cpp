@@ -22,6 +22,7 @@ constexpr int kLargestShown = 99;
 void ShowTime(Node& badge, const std::string& time, std::string_view word, double wordDistance)
 {
     const auto line = badge.AddAt(Node::Create(), kTimePlace, 1, kTimeTag);
+    line->AddAt(KitPanel("chooselevel_bg2.png", {wordDistance + 102, 32}, 15), {-wordDistance / 2 - 6, 0});
     line->AddAt(KitSprite(word), {-wordDistance, 0});
     Util::ReplaceWithBMFont(kNumberFont, line, time, 0.65);
 }

@@ -1,7 +1,7 @@
 // The real window under a virtual X server, worked by xdotool.
 #include "platform/Window.h"
+#include "Record.h"
 #include "engine/Engine.h"
-#include "engine/Resources.h"
 #include "platform/Headless.h"
 #include "playtest/ChildProcess.h"
 #include "support/GameTest.h"
@@ -60,6 +60,20 @@ protected:
         return Shell(fmt::format("timeout {} xdotool search --sync --onlyvisible --class . {}", kPatienceSeconds,
                                  commands))
             .output;
+    }
+
+    // At a point of the design screen, in a window of its first size; then lets a pop-up come to rest.
+    static void Click(Vec2 point)
+    {
+        constexpr double kWindowScale = 0.75;
+        OnWindow(fmt::format("mousemove --window %1 {:.0f} {:.0f}", point.x * kWindowScale, (kScreenSize.height - point.y) * kWindowScale));
+        Shell("xdotool click 1 sleep 0.7");
+    }
+
+    static void PressEscape()
+    {
+        OnWindow("windowfocus");
+        Shell("xdotool key Escape sleep 0.7");
     }
 
     static bool Eventually(const std::function<bool()>& condition)
@@ -125,17 +139,56 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
     ASSERT_TRUE(Eventually([&] { return !save().empty(); }));
     ASSERT_FALSE(hasEntered());
 
-    StartBlank();
-    if (!Resources::Exists("scene/loginScene.json")) { // TODO(front): drop this once the title screen is there
-        EXPECT_TRUE(game.Stop());
-        GTEST_SKIP() << "there is no title screen to click on";
-    }
     EXPECT_TRUE(Eventually([&] {
         OnWindow("mousemove --window %1 240 400");
         Shell("xdotool click 1");
         return hasEntered();
     }));
     EXPECT_TRUE(game.Stop());
+}
+
+// Each stage repeats steps that do no harm when they come too early or too late, until the game shows that it is through.
+TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
+{
+    constexpr Vec2 kEnterGame{320, 166}, kFirstLevel{510, 166}, kStart{320, 62}, kLeaveBattle{320, 404};
+    constexpr Vec2 kCloseGift{590, 835}, kQuit{208, 304};
+    options.now = std::time(nullptr);
+    EarlierRun([&] {
+        Start();
+        for (const char* lesson : {"WelCome", "HeroLvlUp", "Build", "LvUp"})
+            Record::GetInstance().TutorialOnFinish(lesson, true);
+        Record::GetInstance().setRegister(1, {}, 1);
+        Quit();
+    });
+    const std::string log = DataDir() + "/log";
+    Background game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)", ResourceFolder(), DataDir(), log));
+    const auto logged = [&](std::string_view first, std::string_view then = "") {
+        const std::string text = DiskFiles().Read(log).bytes;
+        return text.find(then, text.find(first)) != std::string::npos;
+    };
+
+    ASSERT_TRUE(Eventually([&] {
+        Click(kEnterGame);
+        return logged("showing ui/HeroChoose.json", "showing ui/ChooseLevel.json");
+    }));
+    ASSERT_TRUE(Eventually([&] {
+        Click(kFirstLevel);
+        Click(kStart);
+        return logged("LevelInfo");
+    }));
+    ASSERT_TRUE(Eventually([&] {
+        PressEscape();
+        Click(kLeaveBattle);
+        return logged("LevelInfo", "showing ui/HeroChoose.json");
+    }));
+    EXPECT_TRUE(Eventually([&] {
+        PressEscape();
+        Click(kCloseGift);
+        Click(kQuit);
+        if (!logged("exit status"))
+            PressEscape();
+        return logged("exit status 0");
+    }));
 }
 
 TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)

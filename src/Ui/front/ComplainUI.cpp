@@ -37,7 +37,7 @@ void ComplainUI_Open()
     const auto panel = Layout::Load("ui/Complain.json");
     const auto message = panel->Get<TextField>("TextField_1");
     const auto phone = panel->Get<TextField>("TextField_2");
-    SetText(panel, "Image_Bg1/Label_Invitation", kInvitation + g_ComplainEmail);
+    SetText(panel, "Image_Bg1/Label_Invitation", fmt::format("{}\n{}", kInvitation, g_ComplainEmail));
     textFieldMouse(message, kLineBytes, panel, 200);
     textFieldMouse(phone, 0, panel, 250);
 

@@ -19,6 +19,7 @@
 #include "Globals.h"
 #include "battle/Tower.h"
 #include "engine/Layout.h"
+#include "util/DebugLog.h"
 
 namespace hg {
 namespace {
@@ -123,6 +124,7 @@ void WireOccasionalButtons(const NodePtr& center)
 
 NodePtr OpenHub(std::string_view layout, std::function<void()> onBack)
 {
+    dbglog("showing {}", layout);
     const auto root = Layout::Load(layout);
     root->SetPosition(g_vSize.Center());
     Util_RegBackAction(root, std::move(onBack));

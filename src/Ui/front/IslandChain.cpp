@@ -235,6 +235,13 @@ int AddIslands(Node& layer, const Ptr<ScrollView>& view)
     return levelId;
 }
 
+// As far up the scroll as the height is up the chain, but never so that it ends behind the counters at the top.
+double OffsetToShow(const ScrollView& view, double height)
+{
+    constexpr double kHighestOnScreen = 560;
+    return std::max((height + 100) / view.Content()->GetSize().height * view.MaxOffset(), height - kHighestOnScreen);
+}
+
 void MarkFrontier(ScrollView& view)
 {
     if (const auto next = LevelButton(FirstLevelBelow(1).value_or(0)))
@@ -243,8 +250,7 @@ void MarkFrontier(ScrollView& view)
     const std::optional<int> island = HeroIsland();
     if (island)
         PlaceHero(*island);
-    const double height = island && *island > 1 ? IslandPosition(*island).y + 100 : 0;
-    view.ScrollTo(height / view.Content()->GetSize().height * view.MaxOffset());
+    view.ScrollTo(island && *island > 1 ? OffsetToShow(view, IslandPosition(*island).y) : 0);
 }
 
 void PosUpdate(const ScrollView& view)

@@ -1,0 +1,184 @@
+// The level map: its locks and gates, the two modes, and stamina.
+#include "Tili.h"
+#include "Ui/front/Progression.h"
+#include "front/FrontTest.h"
+
+namespace hg {
+namespace {
+
+using LevelMap = FrontTest;
+using testing::Contains;
+using testing::HasSubstr;
+
+int HeroIsland()
+{
+    for (int levelId = 1; levelId <= kLevelCount; ++levelId)
+        if (Find(fmt::format("Level{}/{}", levelId, MainMapHeroTag)))
+            return levelId;
+    return 0;
+}
+
+TEST_F(LevelMap, ANewPlayerSeesSevenIslandsAndCanOpenOnlyTheFirst)
+{
+    StartAsRegular();
+    EnterMap();
+    EXPECT_TRUE(Find("Level7") && !Find("Level8"));
+    EXPECT_EQ(HeroIsland(), 1);
+    EXPECT_TRUE(Shows("0/162"));
+    EXPECT_FALSE(IsShown("Button_Hard") || IsShown("Button_Tower"));
+
+    TapLevel(2);
+    EXPECT_TRUE(Shows("该关卡未开启"));
+    const Vec2 first = Screen::CenterOf(*Find("Level1"));
+    Drag(first + Vec2{0, 30}, first - Vec2{0, 30});
+    EXPECT_FALSE(PreviewIsOpen());
+    TapLevel(1);
+    EXPECT_TRUE(PreviewIsOpen());
+
+    Press(Key::Back);
+    EXPECT_TRUE(!PreviewIsOpen() && IsShown("PageView"));
+    Press(Key::Back);
+    EXPECT_TRUE(IsShown("Button_EnterGame"));
+}
+
+TEST_F(LevelMap, AGateCountsTheMissingStarsAndOpensForGoodOnceTheyAreEarned)
+{
+    WriteLevel(7, "{}");
+    StartAsRegular();
+    Win(1, 3, 2);
+    Win(4, 6, 1);
+    EnterMap();
+    EXPECT_EQ(HeroIsland(), 6);
+    TapLevel(7);
+    EXPECT_TRUE(Shows("9/10") && Shows("还需要1颗星解锁新关卡"));
+    EXPECT_EQ(Find("ProgressBar")->Summary().percent, 90);
+    Open("Button_More");
+    EXPECT_GT(Screen::CenterOf(*Find("Level1")).y, 0);
+
+    Win(6, 6, 2);
+    Open("Button_Home");
+    Open("Button_EnterGame");
+    TapLevel(8);
+    EXPECT_TRUE(Shows("该关卡未开启"));
+    TapLevel(7);
+    EXPECT_FALSE(PreviewIsOpen());
+    EXPECT_THAT(Sounds().effects, Contains(HasSubstr("Unlock")));
+    EXPECT_EQ(Do("record")["record"]["m_Chapters"][0]["2"]["m_OpenedByPay"], 1);
+    EXPECT_EQ(record.GetOpenStateOfChapter(EDupType::Hard, 2), 0);
+    Wait(3);
+    EXPECT_EQ(HeroIsland(), 7);
+
+    TapLevel(7);
+    EXPECT_TRUE(PreviewIsOpen() && Shows("第7关"));
+}
+
+TEST_F(LevelMap, HardOpensAfterTenLevelsAndNeverRunsAheadOfNormal)
+{
+    StartAsRegular();
+    Win(1, 9, 3);
+    record.SetOpenStateOfChapter(EDupType::Normal, 2, 1);
+    EnterMap();
+    Open("Button_Hard");
+    EXPECT_TRUE(Shows("通关第10关后解锁"));
+    EXPECT_EQ(g_Progress.Hard, EDupType::Normal);
+
+    Win(10, 10, 3);
+    Win(1, 11, 2, EDupType::Hard);
+    record.SetOpenStateOfChapter(EDupType::Hard, 2, 1);
+    Open("Button_Hard");
+    EXPECT_TRUE(Shows("22/162"));
+    TapLevel(12);
+    EXPECT_TRUE(Shows("请先通关普通关卡！"));
+    EXPECT_FALSE(PreviewIsOpen());
+    Open("Button_Normal");
+    EXPECT_TRUE(Shows("30/162"));
+}
+
+TEST_F(LevelMap, TheLastIslandIsInReachInBothModes)
+{
+    WriteLevel(kLevelCount, "{}");
+    StartAsRegular();
+    for (const EDupType mode : {EDupType::Normal, EDupType::Hard}) {
+        Win(1, kLevelCount - 1, 3, mode);
+        for (const ChapterEntry& chapter : g_Chapters)
+            record.SetOpenStateOfChapter(mode, chapter.Id, 1);
+    }
+    EnterMap();
+    for (const char* mode : {"Button_Normal", "Button_Hard"}) {
+        Open(mode);
+        EXPECT_EQ(HeroIsland(), kLevelCount);
+        Open("Level54");
+        EXPECT_TRUE(PreviewIsOpen()) << mode;
+        Open("Button_Close");
+    }
+    EXPECT_EQ(g_Progress.Hard, EDupType::Hard);
+}
+
+TEST_F(LevelMap, AResetLocksTheIslandsUnderneathAtOnce)
+{
+    StartAsRegular();
+    Win(1, 12, 3);
+    EnterMap();
+    Open("Button_Hard");
+    Open("Button_System");
+    Open("Button_Setting");
+    Open("Button_Reset");
+    Open("DialogBox/Button_Right");
+    EXPECT_EQ(record.GetCurStars(EDupType::Normal), 36);
+
+    Open("Button_Reset");
+    Open("DialogBox/Button_Left");
+    EXPECT_TRUE(Shows("关卡重置成功！") && Shows("0/162"));
+    EXPECT_FALSE(IsShown("Button_Hard") || IsShown("Button_Tower") || Find("Level8"));
+    EXPECT_EQ(record.GetData(ESaveNumType::Food), 2000);
+    TapLevel(3);
+    EXPECT_FALSE(PreviewIsOpen());
+}
+
+TEST(Stamina, ComesBackSlowerTheLessIsHeld)
+{
+    const std::tuple<int, int, TiliGain> cases[] = {{0, 899, {0, 1}},  {0, 16 * 60, {1, 540}}, {0, 40 * 60, {5, 0}},
+                                                    {2, 1800, {3, 0}}, {4, 0, {0, 180}},       {7, 9999, {0, 0}},
+                                                    {0, -300, {0, 1200}}};
+    for (const auto& [held, seconds, gain] : cases)
+        EXPECT_EQ(TiliGainFor(held, seconds), gain) << held << " held, after " << seconds;
+}
+
+TEST_F(LevelMap, StaminaGuardsTheLevelsAndComesBackOnlyHere)
+{
+    StartAsRegular();
+    Win(1, 1, 1);
+    record.DelTili(g_MaxTili);
+    EnterMap();
+    TapLevel(2);
+    EXPECT_TRUE(Shows("补充5点"));
+    EXPECT_EQ(g_Progress.Level->Id, 1);
+    Open("Button_Close");
+
+    Open("Button_Home");
+    SetClock(kNoon + 16 * 60);
+    Wait(2);
+    EXPECT_EQ(record.GetTili(), 0);
+    Open("Button_EnterGame");
+    Wait(0.5);
+    EXPECT_THAT(TextOf("Image_power"), testing::MatchesRegex("×109:5[89]"));
+
+    record.AddNoDelTili();
+    Wait(1);
+    EXPECT_EQ(TextOf("Image_power"), ":30");
+}
+
+TEST_F(LevelMap, ABattleThatTheLastRunLeftOpenCostsItsPointAtTheTitle)
+{
+    EarlierRun([&] {
+        Start();
+        record.SetRecordDelTiliFlag(true);
+        Tick();
+    });
+    Start();
+    EXPECT_EQ(record.GetTili(), g_MaxTili - 1);
+    EXPECT_FALSE(record.GetDelTiliFlag());
+}
+
+} // namespace
+} // namespace hg
