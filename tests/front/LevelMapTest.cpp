@@ -153,7 +153,7 @@ TEST_F(LevelMap, StaminaGuardsTheLevelsAndComesBackOnlyHere)
     TapLevel(2);
     EXPECT_TRUE(Shows("补充5点"));
     EXPECT_EQ(g_Progress.Level->Id, 1);
-    Open("Button_Close");
+    Press(Key::Back);
 
     Open("Button_Home");
     SetClock(kNoon + 16 * 60);

@@ -91,7 +91,7 @@ TEST_F(Preview, WeakTowersAreOfferedOnceEachAndRaisedOnlyWhenPaidFor)
 
     Open("Card_LengDong/Button_Strengthen");
     EXPECT_FALSE(PreviewIsOpen());
-    Open("Button_Close");
+    Open("btn_close");
     EXPECT_EQ(record.GetTowerStrengLvl("LengDong"), 1);
     EXPECT_TRUE(IsShown("Card_LengDong"));
 
@@ -126,7 +126,7 @@ TEST_F(Preview, BuffsAreBoughtWhenPickedAndUsedUpByTheBattle)
     EXPECT_EQ(record.GetData(Food), 100);
 
     Open("useBtn4");
-    Open("Button_Close");
+    Open("btn_close");
     EXPECT_EQ(g_selectLevelBuf, (std::array<bool, 4>{})) << "the top-up rebuilds the preview";
     EXPECT_EQ(record.GetData(LevelBuff4), 0);
 

@@ -39,7 +39,7 @@ TEST_F(MainMenu, TheCarouselWrapsAndStartsOnlyWithAnOwnedHero)
 {
     StartAsRegular();
     record.AddHero("Bear2");
-    record.SetUseHero("Bear1");
+    record.AddHero("Bear1");
     record.AddSkillLvl("Bear2", 6);
     EnterMenu();
     Open("Button_Left");
