@@ -27,10 +27,10 @@ struct ChapterLook {
     Color haze;           // over the blue sky
 };
 constexpr ChapterLook kChapterLooks[kChapterCount]{
-    {"meadow", "Bush", {120, 210, 255, 0}},      {"orchard", "AppleCrate", {255, 200, 190, 228}},
-    {"stream", "Reeds", {110, 235, 215, 150}},   {"autumn", "Pumpkin", {255, 160, 112, 232}},
+    {"meadow", "Bush", {120, 210, 255, 0}},       {"orchard", "AppleCrate", {255, 204, 176, 238}},
+    {"stream", "Reeds", {110, 235, 215, 150}},    {"autumn", "Pumpkin", {255, 160, 112, 232}},
     {"marsh", "Toadstool", {112, 152, 122, 205}}, {"cave", "Crystal", {62, 42, 120, 220}},
-    {"snow", "Snowman", {130, 156, 228, 170}},   {"night", "Lantern", {20, 22, 84, 225}},
+    {"snow", "Snowman", {130, 156, 228, 170}},    {"night", "Lantern", {20, 22, 84, 225}},
     {"summit", "Gear", {160, 66, 76, 232}}};
 
 struct Cloud {
@@ -65,7 +65,10 @@ NodePtr CloudCluster(std::span<const Cloud> clouds, double rotation = 0)
 {
     auto cluster = Node::Create();
     for (const Cloud& cloud : clouds)
-        cluster->AddAt(CloudSprite(cloud.type), cloud.place)->SetScale(2).SetOpacity(cloud.opacity).SetRotation(rotation);
+        cluster->AddAt(CloudSprite(cloud.type), cloud.place)
+            ->SetScale(2)
+            .SetOpacity(cloud.opacity)
+            .SetRotation(rotation);
     return cluster;
 }
 

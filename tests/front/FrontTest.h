@@ -25,7 +25,8 @@ protected:
     {
         options.now = kNoon;
         Start();
-        for (const char* lesson : {"WelCome", "HeroLvlUp", "UseLevelBuff", "TowerStrengthLevelUp", "TowerStrengthLevelUp2", "MaxTowerStrengthLevel"})
+        for (const char* lesson : {"WelCome", "HeroLvlUp", "UseLevelBuff", "TowerStrengthLevelUp",
+                                   "TowerStrengthLevelUp2", "MaxTowerStrengthLevel"})
             record.TutorialOnFinish(lesson, true);
         record.setRegister(1, {}, 1);
     }

@@ -137,8 +137,8 @@ TEST_F(LevelMap, AResetLocksTheIslandsUnderneathAtOnce)
 
 TEST(Stamina, ComesBackSlowerTheLessIsHeld)
 {
-    const std::tuple<int, int, TiliGain> cases[] = {{0, 899, {0, 1}},  {0, 16 * 60, {1, 540}}, {0, 40 * 60, {5, 0}},
-                                                    {2, 1800, {3, 0}}, {4, 0, {0, 180}},       {7, 9999, {0, 0}},
+    const std::tuple<int, int, TiliGain> cases[] = {{0, 899, {0, 1}},    {0, 16 * 60, {1, 540}}, {0, 40 * 60, {5, 0}},
+                                                    {2, 1800, {3, 0}},   {4, 0, {0, 180}},       {7, 9999, {0, 0}},
                                                     {0, -300, {0, 1200}}};
     for (const auto& [held, seconds, gain] : cases)
         EXPECT_EQ(TiliGainFor(held, seconds), gain) << held << " held, after " << seconds;

@@ -20,7 +20,8 @@ protected:
             "Map": ["........", "........", ".S=====.", "......=.", "......H.", "...h....", "........", "........",
                     "........", "........", "........"],
             "StarTime": [{"Star3": 100, "Star2": 200}, {"Star3": 100, "Star2": 200}, {"Star3": 100, "Star2": 200}],
-            "Monsters": [[{"Type": "Grub", "Count": 1}]], )" + towers + "}");
+            "Monsters": [[{"Type": "Grub", "Count": 1}]], )" +
+                          towers + "}");
         StartAsRegular();
         Win(1, 3, 3);
     }
@@ -40,8 +41,9 @@ protected:
 
 TEST(StarProgress, FollowsTheBestTime)
 {
-    const std::tuple<int, double, std::optional<double>> cases[] = {
-        {0, 0, {}}, {1, 300, 20}, {1, 205, 35}, {1, 200, 49}, {2, 199, 50.5}, {2, 150, 75}, {2, 90, 99}, {2, 250, 51}, {3, 90, 100}};
+    const std::tuple<int, double, std::optional<double>> cases[] = {{0, 0, {}},   {1, 300, 20},   {1, 205, 35},
+                                                                    {1, 200, 49}, {2, 199, 50.5}, {2, 150, 75},
+                                                                    {2, 90, 99},  {2, 250, 51},   {3, 90, 100}};
     for (const auto& [stars, seconds, percent] : cases)
         EXPECT_EQ(StarProgress(stars, seconds, 200, 100), percent) << stars << " stars in " << seconds;
     EXPECT_EQ(StarProgress(2, 100, 100, 100), 50);
@@ -73,7 +75,8 @@ TEST_F(Preview, ALevelThatCannotBeReadOpensNothing)
 
 TEST_F(Preview, WeakTowersAreOfferedOnceEachAndRaisedOnlyWhenPaidFor)
 {
-    StartBeforeLevel4(R"("Towers": ["HuoChai", "Random"], "RandomTowers": {"HuoChai": 1, "LengDong": 1, "MoneyBox": 1})");
+    StartBeforeLevel4(
+        R"("Towers": ["HuoChai", "Random"], "RandomTowers": {"HuoChai": 1, "LengDong": 1, "MoneyBox": 1})");
     record.SetTowerStrengLvl("HuoChai", 1);
     record.SetTowerStrengLvl("LengDong", 1);
     const int price = StrengthPrice("HuoChai", 1);

@@ -71,8 +71,9 @@ TEST_F(MainMenu, EveryButtonOfTheMenuAndTheMapOpensSomething)
     Win(1, 3, 1);
     g_ActivityOpen = true;
     const auto tryAll = [&](std::vector<const char*> buttons) {
-        buttons.insert(buttons.end(), {"Button_Cookies", "Button_Diamond", "Button_Shop", "Button_mall", "Button_mall_2", "Button_Task", "Button_Achieve",
-                                       "Button_tree", "Button_Tower", "Button_Turntable", "Button_Festival", "Button_System", "ServicePhone"});
+        buttons.insert(buttons.end(), {"Button_Cookies", "Button_Diamond", "Button_Shop", "Button_mall",
+                                       "Button_mall_2", "Button_Task", "Button_Achieve", "Button_tree", "Button_Tower",
+                                       "Button_Turntable", "Button_Festival", "Button_System", "ServicePhone"});
         for (const char* button : buttons) {
             Open(button);
             ASSERT_TRUE(GsMgr_GetTipUI()) << button;
@@ -96,7 +97,8 @@ TEST_F(MainMenu, TheStatisticsCountBothModes)
     EnterMenu();
     Open("Button_System");
     Open("Button_Statistics");
-    for (const char* row : {"获得星星总数:8 / 324", "满血打通关卡:2 / 108", "障碍物全清关卡:0 / 108", "拥有伙伴:1 / 4", "剩余魔法道具:7"})
+    for (const char* row :
+         {"获得星星总数:8 / 324", "满血打通关卡:2 / 108", "障碍物全清关卡:0 / 108", "拥有伙伴:1 / 4", "剩余魔法道具:7"})
         EXPECT_THAT(TextOf("Image_Bg2"), HasSubstr(row));
 }
 
@@ -168,7 +170,8 @@ TEST_F(MainMenu, UrnoHasAnEditionMoreGamesABargainAndItsOwnExit)
     EXPECT_EQ(TextOf("logo"), "HD");
     EXPECT_EQ(ShopGiftConfig().back().name, "超值红包");
     Tap("Button_MoreGame");
-    EXPECT_THAT(HostCalls(), testing::AllOf(HasSubstr("isMusicEnabled"), HasSubstr("OnMoreGame"), Not(HasSubstr("ExitGame"))));
+    EXPECT_THAT(HostCalls(),
+                testing::AllOf(HasSubstr("isMusicEnabled"), HasSubstr("OnMoreGame"), Not(HasSubstr("ExitGame"))));
     Press(Key::Back);
     Wait(kEntrance);
     Open("Button_Close");

@@ -66,7 +66,8 @@ protected:
     static void Click(Vec2 point)
     {
         constexpr double kWindowScale = 0.75;
-        OnWindow(fmt::format("mousemove --window %1 {:.0f} {:.0f}", point.x * kWindowScale, (kScreenSize.height - point.y) * kWindowScale));
+        OnWindow(fmt::format("mousemove --window %1 {:.0f} {:.0f}", point.x * kWindowScale,
+                             (kScreenSize.height - point.y) * kWindowScale));
         Shell("xdotool click 1 sleep 0.7");
     }
 
@@ -147,7 +148,8 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
     EXPECT_TRUE(game.Stop());
 }
 
-// Each stage repeats steps that do no harm when they come too early or too late, until the game shows that it is through.
+// Each stage repeats steps that do no harm when they come too early or too late, until the game shows that it is
+// through.
 TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
 {
     constexpr Vec2 kEnterGame{320, 166}, kFirstLevel{510, 166}, kStart{320, 62}, kLeaveBattle{320, 404};
@@ -161,7 +163,8 @@ TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
         Quit();
     });
     const std::string log = DataDir() + "/log";
-    Background game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)", ResourceFolder(), DataDir(), log));
+    Background game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)",
+                                ResourceFolder(), DataDir(), log));
     const auto logged = [&](std::string_view first, std::string_view then = "") {
         const std::string text = DiskFiles().Read(log).bytes;
         return text.find(then, text.find(first)) != std::string::npos;

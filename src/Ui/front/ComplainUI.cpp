@@ -11,7 +11,8 @@
 namespace hg {
 namespace {
 
-constexpr char kInvitation[] = "尊敬的玩家，如您对我们的游戏有任何意见或建议，欢迎您通过以下途径反馈给我们，我们将竭诚为您服务，您也可以通过EMAIL发送邮件到：";
+constexpr char kInvitation[] = "尊敬的玩家，如您对我们的游戏有任何意见或建议，欢迎您通过以下途径反馈给我们，我们将竭诚"
+                               "为您服务，您也可以通过EMAIL发送邮件到：";
 constexpr int kLineBytes = 48;
 
 void Close()

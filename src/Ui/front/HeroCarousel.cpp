@@ -73,14 +73,17 @@ void ShowBackdrop(const Node& stand, const std::string& heroType)
 {
     constexpr Vec2 kPlace{-115, -185};
     const auto holder = Emptied(stand.Child(EStandTag::Backdrop));
-    holder->AddAt(HeroPicture(heroType, "Bear_Bg"), {-400, kPlace.y})->SetScale(1.2).Run(MoveTo(0.4, kPlace, Ease::BackOut));
+    holder->AddAt(HeroPicture(heroType, "Bear_Bg"), {-400, kPlace.y})
+        ->SetScale(1.2)
+        .Run(MoveTo(0.4, kPlace, Ease::BackOut));
 }
 
 void ShowFigure(const NodePtr& center, const std::string& heroType, bool slide)
 {
     const auto stand = center->Get("HeroMode");
     DismissFigure(*stand, slide);
-    const auto figure = stand->AddAt(HeroPicture(heroType, "Bear_Hero"), slide ? kWings : kFigurePlace, 1, EStandTag::Figure);
+    const auto figure =
+        stand->AddAt(HeroPicture(heroType, "Bear_Hero"), slide ? kWings : kFigurePlace, 1, EStandTag::Figure);
     figure->Run(Loop(ScaleTo(1.1, {0.99, 1.025}, Ease::SineInOut), ScaleTo(1.1, 1.0, Ease::SineInOut)));
 
     const auto arrive = [=] {
@@ -109,15 +112,17 @@ void ListenForTaps(const NodePtr& stand)
     constexpr double kSlack = 30;
     const auto isTap = std::make_shared<bool>();
     stand->Listen({
-        .began = [=](const Touch& touch) {
-            *isTap = true;
-            return kTouchArea.Contains(stand->FromScreen(touch.position)) ? Claim::Take : Claim::Pass;
-        },
+        .began =
+            [=](const Touch& touch) {
+                *isTap = true;
+                return kTouchArea.Contains(stand->FromScreen(touch.position)) ? Claim::Take : Claim::Pass;
+            },
         .moved = [=](const Touch& touch) { *isTap = *isTap && std::abs(touch.position.x - touch.start.x) <= kSlack; },
-        .ended = [=](const Touch&) {
-            if (*isTap)
-                OpenInfoUI();
-        },
+        .ended =
+            [=](const Touch&) {
+                if (*isTap)
+                    OpenInfoUI();
+            },
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Ui/front/Hub.h"
 
 #include "GameSceneMgr.h"
+#include "Globals.h"
 #include "LangBridge.h"
 #include "Record.h"
 #include "Ui/festival/FestivalUI.h"
@@ -16,7 +17,6 @@
 #include "Ui/upgrade/ShowTower.h"
 #include "Ui/upgrade/TreeUI.h"
 #include "Util.h"
-#include "Globals.h"
 #include "battle/Tower.h"
 #include "engine/Layout.h"
 #include "util/DebugLog.h"

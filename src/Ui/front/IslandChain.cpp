@@ -122,13 +122,15 @@ void ShowMarks(Node& button, int chapterId, int levelId)
 void DressIsland(Node& button, const LevelProp& prop)
 {
     const int levelId = prop.LevelId();
-    const auto number = button.AddAt(BitmapLabel::Create(kBigNumberFont, FindLevel(levelId)->Name), CenterPos(button, 0, -25), 100);
+    const auto number =
+        button.AddAt(BitmapLabel::Create(kBigNumberFont, FindLevel(levelId)->Name), CenterPos(button, 0, -25), 100);
     Util_GraySprite(number, prop.lockFlag);
     ShowMarks(button, prop.chapterId, levelId);
     if (!prop.lockFlag)
         ShowStars(button, StarsOf(levelId));
     else if (prop.index == 1)
-        button.AddAt(KitSprite("levellock.png"), CenterPos(button, 0, -5), EMarkTag::Lock, EMarkTag::Lock)->SetAnchor({0.5, 0});
+        button.AddAt(KitSprite("levellock.png"), CenterPos(button, 0, -5), EMarkTag::Lock, EMarkTag::Lock)
+            ->SetAnchor({0.5, 0});
 }
 
 // --- Chapter gates ---
@@ -138,7 +140,8 @@ void ScrollToMissingStars(ScrollView& view)
     const int levelId = FirstLevelBelow(kMaxStars).value_or(1);
     if (!LevelButton(levelId))
         return;
-    const double share = (IslandPosition(levelId).y + 100 + 20 * levelId) / (view.Content()->GetSize().height + kHeadroom);
+    const double share =
+        (IslandPosition(levelId).y + 100 + 20 * levelId) / (view.Content()->GetSize().height + kHeadroom);
     view.ScrollTo(share * view.MaxOffset(), 0.1);
 }
 

@@ -65,12 +65,14 @@ void SetUpChannel(const LoginConfig& channel)
 void ShowChannelExtras(Node& center, const LoginConfig& channel)
 {
     if (channel.moreGames) {
-        const auto button = MakeButton({.name = "Button_MoreGame", .picture = "btn_moregame.png", .onTap = LangBridge_MoreGame});
+        const auto button =
+            MakeButton({.name = "Button_MoreGame", .picture = "btn_moregame.png", .onTap = LangBridge_MoreGame});
         center.AddAt(button, g_vSize.Center(), 1000)->SetAnchor({1, 1});
     }
     if (!g_LoginName.empty()) {
         const auto logo = center.Get("logo");
-        logo->AddAt(CompLabel::CreateStrokeFont(g_LoginName, 65, {254, 244, 94}, true, 4, {150, 82, 1}), {logo->Center().x, 0}, 1002);
+        logo->AddAt(CompLabel::CreateStrokeFont(g_LoginName, 65, {254, 244, 94}, true, 4, {150, 82, 1}),
+                    {logo->Center().x, 0}, 1002);
     }
 }
 
@@ -109,7 +111,8 @@ NodePtr LoginUI::Create(bool first)
         return nullptr;
 
     const auto button = OnTap(center, "Button_Login", Enter);
-    Anim_Flash(button->AddAt(Sprite::Create("res/ui/ImgBg/txt_taptoenter.png"), CenterPos(button, 0, -350), 100), 1.1, 1, 30);
+    Anim_Flash(button->AddAt(Sprite::Create("res/ui/ImgBg/txt_taptoenter.png"), CenterPos(button, 0, -350), 100), 1.1,
+               1, 30);
     ShowChannelExtras(*center, channel);
     if (first)
         PlayIntro(*center);

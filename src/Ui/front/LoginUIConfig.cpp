@@ -16,17 +16,33 @@ constexpr Agent kToadstool{"蘑菇屋发行社", "000-00000105"};
 constexpr Agent kCloudIsle{"云朵岛发行社", "000-00000106"};
 constexpr Agent kSnail{"慢蜗牛发行社", "000-00000107"};
 
-constexpr char kCarrierNotice[] = "本游戏的版权归蜂蜜罐游戏工坊所有，游戏中的文字、图片等内容均为版权所有者的立场，运营商游戏平台对此不承担任何法律责任。";
+constexpr char kCarrierNotice[] = "本游戏的版权归蜂蜜罐游戏工坊所有，游戏中的文字、图片等内容均为版权所有者的立场，运营"
+                                  "商游戏平台对此不承担任何法律责任。";
 
 constexpr LoginConfig wendroConfig{.GameName = "", .DevelopName = ""};
 constexpr LoginConfig KorviConfig{.mediaCode = "Korvi", .luckyPacketPrice = 0.1, .hostDecidesSound = true};
 constexpr LoginConfig ZelpaConfig{.mediaCode = "Zelpa", .luckyPacketPrice = 0.1, .luxuryPrice = 15};
 constexpr LoginConfig MifConfig{.mediaCode = "Mif", .agent = kAcorn};
-constexpr LoginConfig UrnoConfig{.mediaCode = "Urno", .edition = "HD", .agent = kFirefly, .hostDecidesSound = true, .moreGames = true, .bargainPacket = true};
-constexpr LoginConfig PloviConfig{.mediaCode = "Plovi", .edition = "欢乐版", .agent = kAcornDashed, .hostDecidesSound = true, .moreGames = true, .bargainPacket = true};
+constexpr LoginConfig UrnoConfig{.mediaCode = "Urno",
+                                 .edition = "HD",
+                                 .agent = kFirefly,
+                                 .hostDecidesSound = true,
+                                 .moreGames = true,
+                                 .bargainPacket = true};
+constexpr LoginConfig PloviConfig{.mediaCode = "Plovi",
+                                  .edition = "欢乐版",
+                                  .agent = kAcornDashed,
+                                  .hostDecidesSound = true,
+                                  .moreGames = true,
+                                  .bargainPacket = true};
 constexpr LoginConfig TrebkaConfig{.mediaCode = "Trebka", .agent = kPinecone, .luckyPacketPrice = 0.1};
 constexpr LoginConfig VosseConfig{.mediaCode = "Vosse", .agent = kCloudIsle, .luckyPacketPrice = 0.1};
-constexpr LoginConfig GaldoConfig{.mediaCode = "Galdo", .DevelopName = "益智游戏", .agent = kFirefly, .Descp = kCarrierNotice, .luckyPacketPrice = 0.1, .moreGames = true};
+constexpr LoginConfig GaldoConfig{.mediaCode = "Galdo",
+                                  .DevelopName = "益智游戏",
+                                  .agent = kFirefly,
+                                  .Descp = kCarrierNotice,
+                                  .luckyPacketPrice = 0.1,
+                                  .moreGames = true};
 constexpr LoginConfig OstrelConfig{.mediaCode = "Ostrel", .edition = "X", .agent = kDandelion};
 constexpr LoginConfig RissaConfig{.mediaCode = "Rissa", .edition = "2026", .agent = kDandelion};
 constexpr LoginConfig WepoConfig{.mediaCode = "Wepo", .edition = "花园版", .agent = kPinecone};
@@ -42,7 +58,10 @@ constexpr LoginConfig DovriConfig{.mediaCode = "Dovri", .edition = "云岛版", 
 constexpr LoginConfig CumraConfig{.mediaCode = "Cumra", .edition = "2026", .agent = kToadstool};
 constexpr LoginConfig NelviConfig{.mediaCode = "Nelvi", .edition = "星光版", .agent = kFirefly};
 
-constexpr LoginConfig kChannels[]{KorviConfig, ZelpaConfig, MifConfig, UrnoConfig, PloviConfig, TrebkaConfig, VosseConfig, GaldoConfig, OstrelConfig, RissaConfig, WepoConfig, YarbiConfig, SelkConfig, ZuntaConfig, TavnoConfig, HeskoConfig, JorraConfig, AbrelConfig, BiskoConfig, DovriConfig, CumraConfig, NelviConfig};
+constexpr LoginConfig kChannels[]{KorviConfig, ZelpaConfig, MifConfig,    UrnoConfig,  PloviConfig, TrebkaConfig,
+                                  VosseConfig, GaldoConfig, OstrelConfig, RissaConfig, WepoConfig,  YarbiConfig,
+                                  SelkConfig,  ZuntaConfig, TavnoConfig,  HeskoConfig, JorraConfig, AbrelConfig,
+                                  BiskoConfig, DovriConfig, CumraConfig,  NelviConfig};
 
 } // namespace
 

@@ -56,8 +56,9 @@ void CreateReal()
 
     Btn_Light(OnTap(center, "Button_EnterGame", EnterGame), KitPath("Btn_StartGame.png"), 1, 300);
     OnTap(center, "Button_Achievement", OpenStatisticsUI);
-    OnTap(center, "Button_Sign", [] { OpenRegisterUI(); })
-        ->SetVisible(Record::GetInstance().getRigster().loop <= kSignInCycles);
+    OnTap(center, "Button_Sign", [] {
+        OpenRegisterUI();
+    })->SetVisible(Record::GetInstance().getRigster().loop <= kSignInCycles);
     SetUpHeroCarousel(center, FirstHeroShown());
 }
 

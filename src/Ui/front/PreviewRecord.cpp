@@ -57,7 +57,8 @@ NodePtr ConditionRow(const ConfigNode& condition)
     std::vector<ComplexLabelItem> items;
     if (const auto icon = Quest_GetIconName(entry.Type, entry.Args))
         items.push_back({.Spr = KitPath(*icon), .Scale = 0.6, .Dist = 6});
-    items.push_back({.Txt = CompLabel::CreateStrokeFont(Quest::GetDescByString(condition), 20, kWhite, true, 3, {102, 68, 17})});
+    items.push_back(
+        {.Txt = CompLabel::CreateStrokeFont(Quest::GetDescByString(condition), 20, kWhite, true, 3, {102, 68, 17})});
     return CompLabel::CreateComplexLabel(items);
 }
 

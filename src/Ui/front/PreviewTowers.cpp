@@ -49,7 +49,8 @@ int SavedStrength(const std::string& type)
 // Lists the towers behind that entry which are too weak, each once, and answers whether there are any.
 bool NoteWeakTowers(const std::string& entry)
 {
-    const TowerTypes types = entry == kRandomType ? s_Towers.level.GetChildByName("RandomTowers").Keys() : TowerTypes{entry};
+    const TowerTypes types =
+        entry == kRandomType ? s_Towers.level.GetChildByName("RandomTowers").Keys() : TowerTypes{entry};
     bool any = false;
     for (const std::string& type : types) {
         if (type == kMoneyBoxType || SavedStrength(type) >= Recommended())
@@ -115,7 +116,8 @@ void RefreshTowerRow()
     row->RemoveChildren();
     for (int index = 0; const Offer& offer : s_Towers.offers) {
         const IconSlot slot = SlotOf(index++, static_cast<int>(s_Towers.offers.size()));
-        row->AddAt(RowIcon(offer, NoteWeakTowers(offer.type)), row->Center() + slot.offset)->SetScale(slot.scale * kIconFit);
+        row->AddAt(RowIcon(offer, NoteWeakTowers(offer.type)), row->Center() + slot.offset)
+            ->SetScale(slot.scale * kIconFit);
     }
 
     const auto button = s_Towers.center->Get<Button>("Preview/Button_towerLvlUp");

@@ -59,7 +59,8 @@ void DescribePack(const NodePtr& holder, const GiftPack& pack)
 {
     std::string contents;
     for (const RewardEntry& entry : pack.gift)
-        contents += fmt::format("{}{}×{}", contents.empty() ? "内含" : "、", ShortName(entry.itemType), entry.itemCount);
+        contents +=
+            fmt::format("{}{}×{}", contents.empty() ? "内含" : "、", ShortName(entry.itemType), entry.itemCount);
     SetText(holder, "Greeting", fmt::format(g_NoteGiftTip_1, pack.name));
     SetText(holder, "Contents", contents);
     SetText(holder, "FeeLine", fmt::format(g_NoteGiftTip_2, Util::ToInt(pack.moneyValue)));

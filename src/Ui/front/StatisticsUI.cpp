@@ -47,7 +47,8 @@ std::vector<Statistic> LevelStatistics(const Record& record)
 
 std::vector<Statistic> ResourceStatistics(const Record& record)
 {
-    const auto heroes = std::ranges::count_if(HeroConfig, [&](const HeroRow& hero) { return record.IsBuyHero(hero.towerType); });
+    const auto heroes =
+        std::ranges::count_if(HeroConfig, [&](const HeroRow& hero) { return record.IsBuyHero(hero.towerType); });
     int64_t buffs = 0;
     for (const LevelBuff& buff : LevelBuffConfig)
         buffs += record.GetData(buff.Item());

@@ -54,7 +54,8 @@ void ResetLevels()
 void AskToResetLevels()
 {
     DialogBox_Push({
-        .msg = {.Context = {{.Txt = "该操作将彻底清除你现在的关卡进度！", .Cl = true}, {.Txt = "关卡进度之外的都会保留。"}},
+        .msg = {.Context = {{.Txt = "该操作将彻底清除你现在的关卡进度！", .Cl = true},
+                            {.Txt = "关卡进度之外的都会保留。"}},
                 .Wrap = 500,
                 .fontSize = 20,
                 .fontColor = kBlack},
@@ -102,7 +103,8 @@ void OpenSettingUI()
 {
     const auto panel = LoadPopup("ui/Setting.json");
     WireSwitch(panel->Get("Button_Music"), panel->Get("Image_Music"), &Record::GetEnableMusic, SetEnableMusic);
-    WireSwitch(panel->Get("Button_Sound"), panel->Get("Image_Sound"), &Record::GetEnableSoundEffect, SetEnableSoundEffect);
+    WireSwitch(panel->Get("Button_Sound"), panel->Get("Image_Sound"), &Record::GetEnableSoundEffect,
+               SetEnableSoundEffect);
     Util_FixButtonFont(OnTap(panel, "Button_Reset", AskToResetLevels));
     GsMgr_CreateTipUI(panel);
 }
