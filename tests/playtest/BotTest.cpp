@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(R"({"Type": 1, "Args": "2"})", R"({"Type": 2, "Args": "LengGuang,1"})",
                     R"({"Type": 3, "Args": "HuoChai,1"})", R"({"Type": 4, "Args": "HuoChai"})",
                     R"({"Type": 101, "Args": "22", "Time": 45})", R"({"Type": 102, "Args": "LengGuang,40"})",
-                    R"({"Type": 102, "Args": "Hero,30"})", R"({"Type": 201, "Args": "Chest,1", "Time": 60})",
+                    R"({"Type": 102, "Args": "Hero,15"})", R"({"Type": 201, "Args": "Chest,1", "Time": 60})",
                     R"({"Type": 202, "Args": "YuSan,1"})", R"({"Type": 203, "Args": "Bubble_Meat"})",
                     R"({"Type": 204, "Args": "1", "Time": 60})", R"({"Type": 301, "Args": "600", "Time": 65})",
                     R"({"Type": 302, "Args": "1000"})", R"({"Type": 303, "Time": 50})", R"({"Type": 501})",

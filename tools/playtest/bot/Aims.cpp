@@ -3,6 +3,7 @@
 #include "battle/ActorTools.h"
 #include "battle/Building.h"
 #include "battle/Fort.h"
+#include "battle/GameInterface.h"
 #include "battle/Stat.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
@@ -130,7 +131,11 @@ bool Aims::IsChampion(const std::string& type) const
 
 bool Aims::MustHoldBack(const std::string& type) const
 {
-    return IsOpen(KillMonsterByTower) && !IsChampion(type);
+    // A champion who is still caged needs the others to free him.
+    return AnyOpen([&](const QuestEntry& entry) {
+        return entry.Type == KillMonsterByTower && entry.Args.type != type &&
+               !GameInterface::IsHideTower(entry.Args.type);
+    });
 }
 
 bool Aims::MustSpare(const Building& building) const

@@ -26,9 +26,11 @@ constexpr int kMostHeroMoves = 2;
 constexpr double kMoveReluctance = 3;
 // A choice is worth half while this much money is lacking.
 constexpr double kPatience = 250;
+// Towers that would take kills from the one that needs them are bought only under this pressure.
+constexpr double kPressureForHelp = 0.8;
 constexpr std::size_t kFewTiles = 5;
 
-constexpr double kFortWeight = 4;
+constexpr double kFortWeight = 1;
 constexpr double kFortSeconds = 60;
 constexpr double kObstacleWeight = 0.25;
 constexpr double kObstacleSeconds = 40;
@@ -273,13 +275,16 @@ std::optional<Purchase> Builder::Investment() const
 
 std::optional<Purchase> Builder::BestBuy() const
 {
-    if (m_Choices.empty())
-        return {};
     const double money = Battle().GetMoney();
-    const double patience = Pressure() > 1 || Battle().GetLevelType() == ELevelType::Boss ? kPatience / 4 : kPatience;
-    return *std::ranges::max_element(m_Choices, {}, [=](const Purchase& choice) {
+    const double pressure = Battle().GetLevelType() == ELevelType::Boss ? 2 : Pressure();
+    const double patience = pressure > 1 ? kPatience / 4 : kPatience;
+    const auto appeal = [&](const Purchase& choice) {
+        if (pressure < kPressureForHelp && m_Aims.MustHoldBack(choice.type))
+            return 0.0;
         return choice.worth / (1 + std::max(choice.price - money, 0.0) / patience);
-    });
+    };
+    const auto best = std::ranges::max_element(m_Choices, {}, appeal);
+    return best != m_Choices.end() && appeal(*best) > 0 ? std::optional(*best) : std::nullopt;
 }
 
 std::optional<Purchase> Builder::BombNear(Vec2 point) const
