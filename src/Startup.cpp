@@ -10,7 +10,10 @@
 #include "Ui/front/LoginUI.h"
 #include "Ui/front/Progression.h"
 #include "battle/BattleListener.h"
+#include "battle/BattleState.h"
+#include "battle/Cheat.h"
 #include "battle/GameInterface.h"
+#include "battle/HeroSkill.h"
 #include "core/FileService.h"
 #include "core/NativeUtil.h"
 #include "engine/Armature.h"
@@ -35,20 +38,42 @@ namespace {
 
 constexpr double kTutorialPollSeconds = 0.5;
 
+void InitGameScene()
+{
+    ConnectBattleCore();
+    Widget::ObserveTaps(GameInterface_WidgetGlobalTouchEndedEvent);
+    g_PlaySoundTabel = {};
+    Load("Cheat", [] { g_CheatDamageOpen = false; });
+}
+
 struct Module {
     const char* name;
     void (*initialise)() = nullptr;
 };
 
-// In the order in which they load.
+// In the order in which they load. A reload comes in mid-battle, so no initialiser touches what a battle rests on.
 constexpr Module kCoreModules[]{
-    {"Util"}, {"LoginUI", ChooseLevelUI_Init}, {"GameObject"}, {"GameScene"}, {"Tower"}, {"MonsterCreater"}, {"Bullet"}, {"Fruit"}, {"Achievement"}, {"CloudCreate"}, {"OnlineUI"}, {"LandCreate"}, {"Tutorial"}, {"FestivalUI"},
+    {"Util", ConnectRecord},
+    {"LoginUI", ChooseLevelUI_Init},
+    {"GameObject"},
+    {"GameScene", InitGameScene},
+    {"Tower", [] { g_isDoSkill = false; }},
+    {"MonsterCreater"},
+    {"Bullet"},
+    {"Fruit"},
+    {"Achievement"},
+    {"CloudCreate"},
+    {"OnlineUI"},
+    {"LandCreate"},
+    {"Tutorial"},
+    {"FestivalUI"},
 };
 
 // Until the title screen has loaded the record, saving it would put defaults over the player's progress.
 bool s_IsRecordLoaded = false;
 
-void ApplySettings(const Settings& settings)
+// Hands each setting to the module that it configures.
+void RequireCfg(const Settings& settings)
 {
     Host::Use(settings.host);
     FileService::GetInstance().Open(*GetServices().files,
@@ -71,17 +96,13 @@ void LoadModules()
 {
     for (const Module& entry : kCoreModules)
         Load(entry.name, entry.initialise);
-    ConnectRecord();
-    ConnectBattleCore();
-    Widget::ObserveTaps(GameInterface_WidgetGlobalTouchEndedEvent);
     PerLoadRes();
 }
 
 void StartTimers()
 {
-    Scheduler& scheduler = Director::Get().GetScheduler();
-    scheduler.Every(kTutorialPollSeconds, Pausable::No, Tutorial_GlobalRun);
-    scheduler.Every(1, Pausable::No, Main_GlobalRun);
+    g_Scheduler.Every(kTutorialPollSeconds, Pausable::No, Tutorial_GlobalRun);
+    g_Scheduler.Every(1, Pausable::No, Main_GlobalRun);
 }
 
 // Written as it is, so that start-up meets it like any file that an earlier run left.
@@ -160,7 +181,7 @@ void OnStartupError(std::string_view message, const char* stage)
 
 EStartResult StartGame(const Settings& settings)
 {
-    ApplySettings(settings);
+    RequireCfg(settings);
     EStartResult result = EStartResult::Failed;
     const char* stage = "";
     try {

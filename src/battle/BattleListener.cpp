@@ -1,9 +1,7 @@
 #include "battle/BattleListener.h"
 
-#include "Modules.h"
 #include "battle/ActorTools.h"
 #include "battle/Actors.h"
-#include "battle/Cheat.h"
 #include "battle/GameObject.h"
 #include "battle/GameScene.h"
 #include "battle/HpBar.h"
@@ -130,7 +128,6 @@ void ConnectBattleCore()
 {
     static BattleListener listener;
     SetCoreListener(&listener);
-    Load("Cheat", [] { g_CheatDamageOpen = false; });
 }
 
 } // namespace hg

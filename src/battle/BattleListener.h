@@ -3,7 +3,6 @@
 
 namespace hg {
 
-// Call once at start-up.
 void ConnectBattleCore();
 
 } // namespace hg

@@ -12,6 +12,7 @@
 #include "battle/GameInterface.h"
 #include "battle/HitTests.h"
 #include "battle/Quest.h"
+#include "battle/Stat.h"
 #include "core/Core.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -148,6 +149,10 @@ void GameScene_BeforeInit(GameScene& scene)
     scene.SetUseEquip(weapon.type);
     scene.SetUseEquipLevel(weapon.level);
     scene.SetHoney(record.GetData(ESaveNumType::Honey));
+    Stat::GetInstance().m_FightInfo = {.m_AnimalType = hero,
+                                       .m_AnimalLevel = record.GetSkillLvl(hero),
+                                       .m_EquipType = weapon.type,
+                                       .m_EquipLevel = weapon.level};
 }
 
 void GameScene_OnInitBuilding(Building& building)

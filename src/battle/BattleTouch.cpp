@@ -121,7 +121,7 @@ void TakeUpHero(Vec2 centre)
         return;
     g_MovingTower = tower->GetObjectId();
     g_TouckTickScheduler.Cancel();
-    g_TouckTickScheduler = Director::Get().GetScheduler().After(g_LongTouchTime, Pausable::No, GameScene_LongTouch);
+    g_TouckTickScheduler = g_Scheduler.After(g_LongTouchTime, Pausable::No, GameScene_LongTouch);
 }
 
 void TouchBlockedTile(GameScene& scene, TilePos tile)

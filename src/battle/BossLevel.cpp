@@ -28,6 +28,7 @@ constexpr Vec2 kCountdownPlace{130, 25};
 
 constexpr int kBannerZ = 1000;
 constexpr int kBannerTag = 258;
+constexpr int kHintAction = 258;
 constexpr double kHintAfter = 1.8;
 constexpr double kHintSeconds = 10;
 
@@ -84,7 +85,8 @@ void ShowDeadlineHint()
     TutorialTooMuchMoney_Create({.Context = {{.Txt = "在", .fontSize = 18},
                                              {.Txt = "倒计时结束前", .fontSize = 20, .fontColor = kAlarmColor},
                                              {.Txt = "消灭所有怪物！", .fontSize = 18}},
-                                 .Wrap = 300, .fontColor = kWhite},
+                                 .Wrap = 300,
+                                 .fontColor = kWhite},
                                 true);
 }
 
@@ -162,9 +164,12 @@ void GameScene_DoAction()
     scene.AddAt(OutlinedText("倒计时开始！", 30), centre + Vec2{0, 30}, kBannerZ, kBannerTag)
         ->SetScale(0.2)
         .Run(Sequence(ScaleTo(0.3, 1.0), Delay(1), Parallel(MoveTo(0.5, top), ScaleTo(0.5, 0.5)), RemoveSelf()));
-    if (Boss_TeachesShields(scene) && scene.GetDupType() == EDupType::Normal)
-        scene.Run(
-            Sequence(After(kHintAfter, ShowDeadlineHint), After(kHintSeconds, [] { TutorialTooMuchMoney_Del(); })));
+    if (!Boss_TeachesShields(scene) || scene.GetDupType() != EDupType::Normal)
+        return;
+    // The hint of the attempt before a replay must not take this one away.
+    scene.StopAction(kHintAction);
+    scene.Run(Sequence(After(kHintAfter, ShowDeadlineHint), After(kHintSeconds, [] { TutorialTooMuchMoney_Del(); })),
+              kHintAction);
 }
 
 bool GameScene_IsOnlyBoss()

@@ -234,7 +234,7 @@ void CastShields(GameScene& scene, Monster& boss)
 bool OwesShieldLesson(const GameScene& scene)
 {
     auto& record = Record::GetInstance();
-    if (record.IsFirstSkill() || !Boss_TeachesShields(scene))
+    if (!record.IsFirstSkill() || !Boss_TeachesShields(scene))
         return false;
     record.SetFirstSkill();
     return true;

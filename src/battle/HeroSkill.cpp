@@ -14,9 +14,9 @@
 #include "core/Bullet.h"
 #include "core/Monster.h"
 #include "core/Tower.h"
-#include "engine/Director.h"
 #include "engine/Particles.h"
 #include "engine/Random.h"
+#include "engine/Scheduler.h"
 #include "util/DebugLog.h"
 #include "util/Numbers.h"
 #include "util/Widgets.h"
@@ -125,7 +125,7 @@ void WindUp(Tower& hero)
 
 void HoldTime(bool held)
 {
-    Director::Get().GetScheduler().SetPaused(held);
+    g_Scheduler.SchedulerSetPause(held);
     ObjMgr::GetInstance().OnPause(held);
 }
 

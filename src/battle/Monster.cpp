@@ -11,8 +11,8 @@
 #include "battle/Tower.h"
 #include "core/Fruit.h"
 #include "core/Monster.h"
-#include "engine/Director.h"
 #include "engine/Random.h"
+#include "engine/Scheduler.h"
 #include "guidance/Achievement.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialConfig.h"
@@ -89,14 +89,13 @@ bool IsTrialWorthwhile(const std::string& chestType)
 void OpenByItself(const Fruit& chest)
 {
     g_GiftOpenScheduler.Cancel();
-    g_GiftOpenScheduler =
-        Director::Get().GetScheduler().Every(kSelfOpenSeconds, Pausable::Yes, [id = chest.GetObjectId()] {
-            Fruit* waiting = Fetch<Fruit>(id);
-            if (!waiting || HasResult(Battle()))
-                g_GiftOpenScheduler.Cancel();
-            else if (!g_isDoSkill)
-                Fruit_OnSelected(*waiting);
-        });
+    g_GiftOpenScheduler = g_Scheduler.Every(kSelfOpenSeconds, Pausable::Yes, [id = chest.GetObjectId()] {
+        Fruit* waiting = Fetch<Fruit>(id);
+        if (!waiting || HasResult(Battle()))
+            g_GiftOpenScheduler.Cancel();
+        else if (!g_isDoSkill)
+            Fruit_OnSelected(*waiting);
+    });
 }
 
 void CountKill(const std::string& towerType)

@@ -117,7 +117,7 @@ void MonsterCreater_OnOneRoundFinish(double secondsToWave)
         WarnOfLastWave();
     else
         AnnounceWave(waves, secondsToWave);
-    if (waves.GetCurRound() > 0)
+    if (waves.GetCurRound() > 0 && !waves.IsCountingAgain())
         CelebrateBeatenWave(waves);
 }
 
@@ -125,7 +125,8 @@ void MonsterCreater_OnRoundChanged(int wave)
 {
     const MonsterCreater& waves = Battle().GetMonsterCreater();
     LevelSceneUI::SetRound(waves.GetCurRound(), waves.GetTotalRoundCount());
-    if (Battle().GetLevelType() != ELevelType::Boss)
+    // A replayed wave keeps its snapshot, or each replay would bank what the towers earned during the count-down.
+    if (Battle().GetLevelType() != ELevelType::Boss && !waves.IsCountingAgain())
         TimeBack::GetInstance().StartRecord();
     Util_ReplayTips(false);
     Util_UseSkillTips(false);

@@ -184,7 +184,7 @@ void GameScene::Update(double)
 void GameScene::Exited()
 {
     if (!GsMgr::GetGameScene() || GsMgr::GetGameScene() == this)
-        Director::Get().GetScheduler().SetPaused(false);
+        g_Scheduler.SchedulerSetPause(false);
 }
 
 void GameScene::RunStartAnim()
@@ -228,7 +228,8 @@ void GameScene::Step()
     if (m_ObjectsPaused)
         return;
 
-    ++m_Steps;
+    if (!m_Waves.IsCountingAgain())
+        ++m_Steps;
     m_SparksLeft = std::min(m_SparksLeft + 1, kMostSparks);
     m_Waves.Step(kTickSeconds);
     for (const EGameObjectType kind : kMovers)
@@ -237,7 +238,7 @@ void GameScene::Step()
     for (const EGameObjectType kind : kAttackers)
         StepAll(kind);
 
-    if (m_Steps % kTicksPerSecond == 0 && m_Result == EResult::None)
+    if (m_Steps % kTicksPerSecond == 0 && !m_Waves.IsCountingAgain() && m_Result == EResult::None)
         Listener().GameScene_OnUpdate(1);
     if (m_Result == EResult::None)
         Listener().GameScene_CheckIsWin();

@@ -21,7 +21,7 @@ GameScene& GsMgr::StartLevel(int chapterId, int levelId, EDupType mode, Level le
 {
     const auto scene = std::make_shared<GameScene>(chapterId, levelId, mode, std::move(level));
     Director::Get().RunScene(scene);
-    Director::Get().GetScheduler().SetPaused(false);
+    g_Scheduler.SchedulerSetPause(false);
     scene->SetUp();
     return *scene;
 }

@@ -46,6 +46,7 @@ void MonsterCreater::OnTimeBack(int curRound, int loopCount, double hpBase2)
     m_LoopCount = loopCount;
     m_HPBase2 = hpBase2;
     m_Phase = EPhase::Announce;
+    m_CountingAgain = curRound > 0;
     m_Queue.clear();
     // No wave begins while a spawner stands, so none belongs to a snapshot.
     for (GameObject* spawner : m_Scene.GetObjectTable(EGameObjectType::MonsterCreater))
@@ -104,6 +105,7 @@ void MonsterCreater::BeginWave()
     m_NextPath = 0;
 
     Listener().MonsterCreater_OnRoundChanged(m_CurRound);
+    m_CountingAgain = false;
     for (Tower* tower : m_Scene.GetTowers())
         Listener().Tower_OnRoundChanged(*tower, m_CurRound);
     Listener().MonsterCreater_BeginCreateMonster();

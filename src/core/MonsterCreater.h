@@ -34,6 +34,8 @@ public:
     // Goes back to the values of a snapshot, and counts down to that wave from the next step on.
     void OnTimeBack(int curRound, int loopCount, double hpBase2);
 
+    // From then until that wave has begun again. This time was played before, so the battle's clock waits.
+    bool IsCountingAgain() const { return m_CountingAgain; }
     void Step(double dt);
 
 private:
@@ -56,6 +58,7 @@ private:
 
     GameScene& m_Scene;
     EPhase m_Phase = EPhase::Announce;
+    bool m_CountingAgain = false;
     double m_Timer = 0;
     int m_CurRound = 0;
     int m_LoopCount = 0;

@@ -9,8 +9,8 @@ namespace hg {
 
 Director& Director::Get()
 {
-    static Director director;
-    return director;
+    static Director g_Director;
+    return g_Director;
 }
 
 void Director::RunScene(NodePtr scene)
@@ -30,7 +30,7 @@ void Director::Tick()
     ++m_Ticks;
     if (Http* http = GetServices().http)
         http->Deliver();
-    m_Scheduler.Advance(kTickSeconds);
+    g_Scheduler.Advance(kTickSeconds);
     TickNodes();
     EndFrame();
 }
@@ -98,7 +98,7 @@ void Director::Shutdown()
     EndFrame();
     for (const NodePtr& node : std::exchange(m_Ticking, {}))
         node->m_Ticking = false;
-    m_Scheduler.Clear();
+    g_Scheduler.Clear();
     m_Input = {};
     m_Deferred.clear();
     m_FrameEndTasks.clear();

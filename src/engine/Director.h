@@ -21,7 +21,6 @@ public:
     void RunScene(NodePtr scene);
     const NodePtr& Scene() const { return m_Scene; }
 
-    Scheduler& GetScheduler() { return m_Scheduler; }
     Input& GetInput() { return m_Input; }
 
     // One frame: HTTP answers, timers, nodes, and then the frame's end.
@@ -49,7 +48,6 @@ private:
     void BuryRemoved();
 
     NodePtr m_Scene;
-    Scheduler m_Scheduler;
     Input m_Input;
     std::vector<NodePtr> m_Ticking;
     std::vector<NodePtr> m_Removed;

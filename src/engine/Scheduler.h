@@ -33,7 +33,7 @@ public:
     Timer Every(double interval, Pausable pausable, std::function<void()> callback);
     Timer After(double delay, Pausable pausable, std::function<void()> callback);
 
-    void SetPaused(bool paused) { m_Paused = paused; }
+    void SchedulerSetPause(bool paused) { m_Paused = paused; }
     bool IsPaused() const { return m_Paused; }
     std::size_t RunningCount() const;
 
@@ -47,5 +47,8 @@ private:
     std::vector<std::shared_ptr<Timer::State>> m_Timers;
     bool m_Paused = false;
 };
+
+// The game's timers, which the director advances with every tick.
+inline constinit Scheduler g_Scheduler;
 
 } // namespace hg

@@ -3,7 +3,7 @@
 
 #include "GameSceneMgr.h"
 #include "Globals.h"
-#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "util/Widgets.h"
 
 #include <deque>
@@ -15,7 +15,7 @@ constexpr Size kToastSize{280, 120};
 constexpr Color kDarkRed{150, 40, 20};
 constexpr double kTaskWrap = 160;
 constexpr double kAchievementWrap = 125; // where their wording breaks, and never inside a number
-constexpr double kPopSeconds = 0.2; // each way
+constexpr double kPopSeconds = 0.2;      // each way
 constexpr double kHoldSeconds = 0.6;
 constexpr double kFadeSeconds = 1;
 
@@ -38,8 +38,11 @@ NodePtr CreateToast(const CompleteTip& tip)
     panel->AddAt(KitSprite("icon_achievement.png"), {52, 56});
 
     const CompLabelRun text{.Txt = tip.des, .strokeSize = 3, .strokeColor = kDarkRed};
-    panel->AddAt(CompLabel::CreateWithTable(
-                     {.Context = {text}, .Wrap = isTask ? kTaskWrap : kAchievementWrap, .fontSize = 18, .fontColor = kWhite, .strokeEnabled = true}),
+    panel->AddAt(CompLabel::CreateWithTable({.Context = {text},
+                                             .Wrap = isTask ? kTaskWrap : kAchievementWrap,
+                                             .fontSize = 18,
+                                             .fontColor = kWhite,
+                                             .strokeEnabled = true}),
                  {178, 54});
     return panel;
 }
@@ -53,7 +56,7 @@ void ShowHeadOfQueue()
     SetSceneChild(ESceneTag::MsgAchievement, toast);
 
     // A timer moves the queue on, because the toast and its actions may go with their scene.
-    Director::Get().GetScheduler().After(2 * kPopSeconds + kHoldSeconds + kFadeSeconds, Pausable::No, [] {
+    g_Scheduler.After(2 * kPopSeconds + kHoldSeconds + kFadeSeconds, Pausable::No, [] {
         g_CompleteTipList.pop_front();
         if (!g_CompleteTipList.empty())
             ShowHeadOfQueue();

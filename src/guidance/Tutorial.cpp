@@ -6,7 +6,7 @@
 #include "battle/Pause.h"
 #include "core/GameScene.h"
 #include "core/GsMgr.h"
-#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "guidance/TutorialConfig.h"
 #include "guidance/TutorialFun.h"
 #include "guidance/TutorialLayer.h"
@@ -100,8 +100,7 @@ bool Tutorial_Trigger(const std::string& name)
 {
     if (g_CurTutorial || HasFinished(name, ELessonScope::ForGood) || !TryToStart(name, true))
         return false;
-    g_TutorialTriggerScheduler =
-        Director::Get().GetScheduler().Every(kTriggerRunnerSeconds, Pausable::No, Tutorial_TriggerRuning);
+    g_TutorialTriggerScheduler = g_Scheduler.Every(kTriggerRunnerSeconds, Pausable::No, Tutorial_TriggerRuning);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The rewards of the host's own activities.
 #include "Record.h"
 #include "Ui/shop/ItemGrant.h"
-#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "shop/Pay.h"
 #include "util/DebugLog.h"
 #include "util/RewardPopup.h"
@@ -22,10 +22,8 @@ struct ActiveReward {
 };
 
 constexpr ActiveReward kRewards[]{
-    {ESaveNumType::Food, "icon_food.png", 1.2, 0.6},
-    {ESaveNumType::Diamond, "icon_diamond.png", 1.2, 0.6},
-    {ESaveNumType::Tili, "popup1_ptili.png", 0.9, 0.8},
-    {ESaveNumType::Honey, "popup1_pfengmi.png", 0.9, 0.8},
+    {ESaveNumType::Food, "icon_food.png", 1.2, 0.6},        {ESaveNumType::Diamond, "icon_diamond.png", 1.2, 0.6},
+    {ESaveNumType::Tili, "popup1_ptili.png", 0.9, 0.8},     {ESaveNumType::Honey, "popup1_pfengmi.png", 0.9, 0.8},
     {ESaveNumType::Relive, "popup1_preborn.png", 0.9, 0.8},
 };
 
@@ -41,7 +39,8 @@ void Grant(ESaveNumType kind, int64_t amount)
 }
 
 // Grants every amount that is paired with this reward's kind, and answers their sum.
-int64_t GrantAll(const ActiveReward& reward, const std::vector<std::string>& kinds, const std::vector<std::string>& amounts)
+int64_t GrantAll(const ActiveReward& reward, const std::vector<std::string>& kinds,
+                 const std::vector<std::string>& amounts)
 {
     int64_t total = 0;
     for (std::size_t i = 0; i < std::min(kinds.size(), amounts.size()); ++i) {
@@ -82,7 +81,7 @@ void ActiveCallBack(const std::string& rewards)
 {
     g_activeCallBackList.push_back(rewards);
     if (!g_activeCallBackScheduler.IsRunning())
-        g_activeCallBackScheduler = Director::Get().GetScheduler().After(kDelaySeconds, Pausable::No, ActiveCallList);
+        g_activeCallBackScheduler = g_Scheduler.After(kDelaySeconds, Pausable::No, ActiveCallList);
 }
 
 } // namespace hg

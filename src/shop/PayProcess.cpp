@@ -1,6 +1,6 @@
 // The host's answers to pay requests, handled a moment after they arrive.
 #include "Globals.h"
-#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "shop/Pay.h"
 #include "shop/PayCodeConfig.h"
 #include "util/DebugLog.h"
@@ -16,13 +16,22 @@ std::vector<std::string> g_doPayCallBackList;
 Timer g_PayCallBackScheduler;
 
 template <bool& flag>
-void SetSwitch(const std::string& field) { flag = field == "1"; }
+void SetSwitch(const std::string& field)
+{
+    flag = field == "1";
+}
 
 void ApplySwitches(const std::vector<std::string>& fields)
 {
     constexpr void (*kSetters[])(const std::string&){
-        SetShowInfo, SetDropGift, SetGoumai, SetSwitch<g_ShowActiveUI>, SetSwitch<g_ShowRequestBtn>,
-        SetSwitch<g_ShowLevelRequestBtn>, SetSwitch<g_ShowAGift>, SetSwitch<g_ShowBGift>,
+        SetShowInfo,
+        SetDropGift,
+        SetGoumai,
+        SetSwitch<g_ShowActiveUI>,
+        SetSwitch<g_ShowRequestBtn>,
+        SetSwitch<g_ShowLevelRequestBtn>,
+        SetSwitch<g_ShowAGift>,
+        SetSwitch<g_ShowBGift>,
     };
     for (std::size_t i = 0; i < std::size(kSetters) && kFirstSwitchField + i < fields.size(); ++i)
         kSetters[i](fields[kFirstSwitchField + i]);
@@ -53,7 +62,7 @@ void PayCallBack(const std::string& payResult)
     dbglog("PayCallBack( codestring ):{}", payResult);
     g_doPayCallBackList.push_back(payResult);
     if (!g_PayCallBackScheduler.IsRunning())
-        g_PayCallBackScheduler = Director::Get().GetScheduler().Every(kPollSeconds, Pausable::No, DoPayCallList);
+        g_PayCallBackScheduler = g_Scheduler.Every(kPollSeconds, Pausable::No, DoPayCallList);
 }
 
 } // namespace hg

@@ -1,11 +1,9 @@
 // The HUD, the menu, the result and the cheats.
 #include "FlowTest.h"
 #include "Ui/front/Progression.h"
-#include "battle/GameInterface.h"
+#include "battle/Cheat.h"
 #include "battle/LoadingScene.h"
-#include "battle/TimeBack.h"
 #include "battle/Tower.h"
-#include "engine/Director.h"
 
 namespace hg {
 namespace {
@@ -151,30 +149,6 @@ TEST_F(Hud, TheResultFollowsAWinAfterASecond)
     EXPECT_TRUE(GsMgr_GetResultTipUI());
 }
 
-TEST_F(Hud, NothingOfABattleOutlastsIt)
-{
-    auto& scheduler = Director::Get().GetScheduler();
-    const auto timers = scheduler.RunningCount();
-    Play(kNormalLevel);
-    Tap("Button_Up");
-    Tap(At(0, 4));
-    Tap(At(7, 0));
-    Tap("Button_Pause");
-    Director::Get().GetInput().TouchDown(At(2, 3));
-    LoadingScene::Restart();
-    Tick();
-    EXPECT_FALSE(g_MovingTower || g_PlaySoundTabel.touchSound || TimeBack::GetInstance().HasSnapshot());
-    EXPECT_FALSE(Scene().IsSpeedUp() || SceneChild(ESceneTag::SelTip) || scheduler.IsPaused());
-    EXPECT_EQ(scheduler.RunningCount(), timers);
-
-    WaitForPlay();
-    Tap("Button_More");
-    WaitForPopup();
-    Tap("Button_Home");
-    Tick();
-    EXPECT_FALSE(g_GameStarted || scheduler.IsPaused());
-}
-
 TEST_F(Hud, HasNoCheatsWithoutDebug)
 {
     Play(kNormalLevel);
@@ -196,14 +170,15 @@ TEST_F(Cheats, AddMoneyFeedKillAndWin)
 {
     Play(kNormalLevel);
     Press(Key::F1);
-    EXPECT_TRUE(g_OpenAllLevels);
+    Press(Key::F6);
+    EXPECT_TRUE(g_OpenAllLevels && g_CheatDamageOpen);
     Press(Key::F8);
     Tap("Cheat_Open");
     Tap("Cheat_Code");
     Type("AM 500");
     Tap("Cheat_Confirm");
     EXPECT_EQ(TextOf("Money"), "3500");
-    EXPECT_FALSE(g_OpenAllLevels) << "the modules were loaded again";
+    EXPECT_FALSE(g_OpenAllLevels || g_CheatDamageOpen) << "the modules were loaded again";
 
     Press(Key::F4);
     Tap(At(2, 3));

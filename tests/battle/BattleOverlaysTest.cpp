@@ -1,12 +1,17 @@
 // What dialogs, rewards and the skill cut-in do to the battle beneath them.
+#include "Campaign.h"
 #include "DialogBox.h"
+#include "Globals.h"
 #include "Ui/battle/LevelSceneUI.h"
+#include "Ui/shop/ShopConfig.h"
 #include "battle/FlowTest.h"
+#include "battle/GiftDrops.h"
 #include "battle/HudHints.h"
 #include "battle/SkillCutIn.h"
 #include "engine/Controls.h"
 #include "util/HeroModel.h"
 #include "util/RewardPopup.h"
+#include "util/Widgets.h"
 
 namespace hg {
 namespace {
@@ -104,6 +109,57 @@ TEST_F(BattleOverlays, TheReplayHintIsMadeOnceAndNeverOnABossLevel)
     Play(kBossLevel);
     Util_ReplayTips(true);
     EXPECT_FALSE(Find(ring));
+}
+
+TEST_F(BattleOverlays, ACountDownKeepsPaceWithDoubleSpeed)
+{
+    Tap("Button_Up");
+    const auto countDown = Scene().Add(Util_CreateCountDownNode(5, 1));
+    Wait(2.4);
+    EXPECT_EQ(countDown->Child(1)->Summary().text, "1");
+    Wait(0.2);
+    EXPECT_TRUE(countDown->IsRemoved());
+}
+
+TEST_F(BattleOverlays, AGiftDropPaysItsCakesAndThenOffersThePackOfItsKind)
+{
+    const struct {
+        const char* type;
+        int level;
+        const GiftPack& pack;
+    } drops[] = {{"Gift", 7, ShopGiftConfig(4)},
+                 {"Gift", 8, ShopGiftConfig(5)},
+                 {"Gift2", 8, DropConfig(1)},
+                 {"Gift3", 8, ShopGiftConfig(6)},
+                 {"Gift4", 8, DropConfig(2)}};
+    for (const auto& [type, level, pack] : drops) {
+        g_Progress.SelectLevel(level);
+        const auto cakes = Saved().GetData(ESaveNumType::Food);
+        DialogBox_Gift(Fruit::Create(type).get());
+        WaitForPopup();
+        Tap("Button_LingQu");
+        EXPECT_EQ(Saved().GetData(ESaveNumType::Food), cakes + 150) << type;
+        Wait(1.1);
+        Tap(kCentre);
+        EXPECT_NE(Do("tree GiftUI").Dump().find(pack.nameIcon), std::string::npos) << type << level;
+        Tap("Button_Close");
+        EXPECT_FALSE(Paused());
+    }
+    DialogBox_Gift(Fruit::Create("Meat").get());
+    DialogBox_Gift(nullptr);
+    EXPECT_FALSE(GsMgr_GetTipUI());
+}
+
+TEST(GiftSwitches, TheFirstTwoLevelsHaveTheirOwn)
+{
+    for (const bool early : {false, true}) {
+        g_ShowAGift = early;
+        g_ShowBGift = !early;
+        for (const int level : {1, 2, 3, 7}) {
+            g_Progress.SelectLevel(level);
+            EXPECT_EQ(Util_IsShowGift(), level <= 2 ? early : !early) << level;
+        }
+    }
 }
 
 using HeroModel = GameTest;

@@ -3,8 +3,11 @@
 #include "OnlineTime.h"
 #include "Ui/front/Progression.h"
 #include "battle/LoadingScene.h"
+#include "battle/Stat.h"
 #include "battle/Tower.h"
 #include "battle/TowerStrength.h"
+
+#include <algorithm>
 
 namespace hg {
 namespace {
@@ -26,6 +29,41 @@ TEST_F(BattleSetup, MoneyBuffIsSpentOnceAndPaysAgainOnARestart)
     LoadingScene::Restart();
     EXPECT_EQ(Scene().GetMoney(), 4500);
     EXPECT_EQ(Saved().GetData(ESaveNumType::LevelBuff3), 1);
+}
+
+TEST_F(BattleSetup, NotesTheHeroAndItsWeapon)
+{
+    Saved().AddHero("Bear3");
+    Saved().AddSkillLvl("Bear3", 1);
+    Enter(kNormalLevel);
+    EXPECT_TRUE(Stat::GetInstance().m_FightInfo == (Stat::FightInfo{"Bear3", 2, "Equip4", 2}));
+}
+
+TEST_F(BattleSetup, AMapObjectsNameCanOnlyPickACloud)
+{
+    Enter(kNormalLevel);
+    const auto& map = Scene().GetTmxLayer();
+    const std::pair<const char*, std::size_t> pictures[] = {{"Cloud_11", 1}, {"Cloud_21", 1}, {"Cloud_31", 1},
+                                                            {"Cloud_41", 1}, {"Cloud_12", 3}, {"Cloud_21_2", 1},
+                                                            {"Cloud_99", 0}, {"Tower", 0},    {"", 0}};
+    Vec2 point{3, 3};
+    for (const auto& [name, count] : pictures) {
+        GameScene_OnCreate(name, point);
+        const auto nodes = map->Children();
+        const auto cloud = std::ranges::find(nodes, point, &Node::Position);
+        EXPECT_EQ(cloud != nodes.end() ? (*cloud)->ChildCount() : 0, count) << name;
+        point.x += 1;
+    }
+}
+
+TEST_F(BattleSetup, AnUnknownHomeIsBittenInSilence)
+{
+    Play(kNormalLevel);
+    EXPECT_NE(g_CurHomeConfig.BitedSnd, "");
+    Play(kNormalLevel, R"({"Home": {"Name": "Hut"}, "Monsters": [[{"Type": "Mouse", "HP": 1e6}]]})");
+    EXPECT_TRUE(Logged("\"Hut\" is unknown"));
+    EXPECT_EQ(g_CurHomeConfig.BitedSnd, "");
+    EXPECT_TRUE(WaitUntil([] { return Scene().GetLife() < 5; }));
 }
 
 TEST_F(BattleSetup, RandomTowersCoverTheFootprintAndSkipBadEntries)

@@ -1,5 +1,6 @@
 #include "FlowTest.h"
 #include "battle/Fort.h"
+#include "battle/GameInterface.h"
 #include "battle/Monster.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ TEST_F(BossLevel, TheFirstSkillShieldsAndATapBreaksThem)
     ASSERT_TRUE(WaitUntil(Shielded));
     EXPECT_NEAR(Scene().GetRunningTime(), 8 + 3.5, 0.2);
     EXPECT_EQ(Shielded(), 2);
-    EXPECT_TRUE(Saved().IsFirstSkill());
+    EXPECT_FALSE(Saved().IsFirstSkill()) << "the lesson is owed only once";
     Tap(OnScreen(Boss()->GetPosition() + Vec2{0, 90}));
     EXPECT_FALSE(Boss()->HasBuff(EBuffType::CantBeAttack) || Boss()->GetModel()->Child(kShieldHintTag));
     EXPECT_FALSE(Scene().GetSelectTargetId());
@@ -113,6 +114,31 @@ TEST_F(BossLevel, NoNetLandsAfterAReplay)
     Wait(5);
     EXPECT_EQ(Nets() + Disabled(), 0);
     EXPECT_EQ(TowerAt(3, 4)->GetExtraArg(kNetMarkSlot), 0);
+}
+
+TEST_F(BossLevel, CancellingSkillsSparesTheEffectsThatCameAfterThem)
+{
+    ThrowTwoNets();
+    Wait(4.1);
+    std::vector<NodePtr> later;
+    for (int column = 0; column < kMapColumns; ++column)
+        later.push_back(
+            Scene().GetTmxLayer()->Child(GameInterface::AddSceneEffect("AimTip", Point(column, 9)).value()));
+    Boss_CancelSkills();
+    EXPECT_EQ(std::ranges::count(later, true, &Node::IsRemoved), 0);
+}
+
+TEST_F(BossLevel, TheDeadlineHintStaysItsFullTimeAfterAReplay)
+{
+    Play(kBossLevel);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Banner"); }));
+    Wait(3);
+    Replay();
+    WaitForPlay();
+    Wait(11);
+    EXPECT_TRUE(Shows("消灭所有怪物"));
+    Wait(1);
+    EXPECT_FALSE(IsShown("Banner"));
 }
 
 TEST_F(BossLevel, IsLostWhenItsTimeIsUpAndWonOnAClearField)

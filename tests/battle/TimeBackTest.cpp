@@ -108,6 +108,24 @@ TEST_F(Rewind, UndoesEveryKindOfAction)
     EXPECT_EQ(Facts(), facts);
 }
 
+TEST_F(Rewind, TheSecondCountDownCostsNoTimeAndEarnsNothing)
+{
+    GrantReplays(2);
+    Play(kNormalLevel);
+    WaitForWave(2);
+    const auto facts = Facts();
+    const double time = Scene().GetRunningTime();
+    for (int replay = 0; replay < 2; ++replay) {
+        Wait(1);
+        Tap("Button_Prewave");
+        EXPECT_EQ(Facts(), facts);
+        EXPECT_EQ(Scene().GetBorn()->GetModel()->GetArmatureName(), "I") << "no wave was beaten, so nobody sulks";
+        Build(1, 8);
+        WaitForWave(2);
+        EXPECT_EQ(Scene().GetRunningTime(), time);
+    }
+}
+
 TEST_F(Rewind, KeepsWhatWasBoughtAndRevivesAFruitThatWasBeingCollected)
 {
     Play(kNormalLevel);

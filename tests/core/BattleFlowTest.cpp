@@ -149,17 +149,16 @@ TEST_F(BattleFlow, ABattleLeavesNoPauseBehind)
 {
     Start();
     const ObjectId hero = Scene().GetTowers().front()->GetObjectId();
-    Scheduler& timers = Director::Get().GetScheduler();
-    timers.SetPaused(true);
+    g_Scheduler.SchedulerSetPause(true);
     Start();
-    EXPECT_FALSE(timers.IsPaused());
+    EXPECT_FALSE(g_Scheduler.IsPaused());
     EXPECT_EQ(ObjMgr::GetInstance().GetObject(hero), nullptr);
 
     Run(0.1);
-    timers.SetPaused(true);
+    g_Scheduler.SchedulerSetPause(true);
     Director::Get().RunScene(Node::Create());
     EXPECT_EQ(GsMgr::GetGameScene(), nullptr);
-    EXPECT_FALSE(timers.IsPaused());
+    EXPECT_FALSE(g_Scheduler.IsPaused());
 }
 
 TEST_F(BattleFlow, AnObjectComesBackUnderItsIdAndAMonsterRejoinsItsPath)

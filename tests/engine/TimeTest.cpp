@@ -80,7 +80,7 @@ TEST_F(Actions, WaitWhilePausedOrOutsideTheSceneButNotForTheScheduler)
     for (const NodePtr& mover : {node, child, outside})
         mover->Run(MoveBy(1, {60, 0}));
     node->SetActionsPaused(true);
-    director.GetScheduler().SetPaused(true);
+    g_Scheduler.SchedulerSetPause(true);
     Wait(0.5);
     node->SetActionsPaused(false);
     scene->Add(outside);
@@ -90,18 +90,16 @@ TEST_F(Actions, WaitWhilePausedOrOutsideTheSceneButNotForTheScheduler)
     EXPECT_THAT(outside->Position(), IsNear(15, 0));
 }
 
-struct Timers : EngineTest {
-    Scheduler& scheduler = director.GetScheduler();
-};
+struct Timers : EngineTest {};
 
 TEST_F(Timers, StopWithThePauseOnlyWhenTheirFlagIsOn)
 {
-    scheduler.After(1, Pausable::Yes, Note("pausable"));
-    scheduler.Every(1, Pausable::No, Note("steady"));
+    g_Scheduler.After(1, Pausable::Yes, Note("pausable"));
+    g_Scheduler.Every(1, Pausable::No, Note("steady"));
     Wait(0.5);
-    scheduler.SetPaused(true);
+    g_Scheduler.SchedulerSetPause(true);
     Wait(2);
-    scheduler.SetPaused(false);
+    g_Scheduler.SchedulerSetPause(false);
     Tick(29);
     EXPECT_THAT(events, ElementsAre("steady", "steady"));
     Tick();
@@ -112,17 +110,17 @@ TEST_F(Timers, CancelThemselvesAndOthersAndStartMoreFromInside)
 {
     Timer own;
     Timer other;
-    own = scheduler.Every(0.1, Pausable::No, [&, word = std::string(100, 'w')] {
+    own = g_Scheduler.Every(0.1, Pausable::No, [&, word = std::string(100, 'w')] {
         own.Cancel();
         other.Cancel();
         for (int i = 0; i < 100; ++i)
-            scheduler.After(0, Pausable::No, [] {});
+            g_Scheduler.After(0, Pausable::No, [] {});
         events.push_back(word);
     });
-    other = scheduler.Every(0.1, Pausable::No, Note("other"));
+    other = g_Scheduler.Every(0.1, Pausable::No, Note("other"));
     Wait(1);
     EXPECT_THAT(events, ElementsAre(std::string(100, 'w')));
-    EXPECT_EQ(scheduler.RunningCount(), 0);
+    EXPECT_EQ(g_Scheduler.RunningCount(), 0);
 }
 
 // Replays and balance tests rest on these staying the same on every machine.

@@ -104,7 +104,7 @@ std::string RunForm(const std::string& heartbeat)
         if (event == TextField::Event::Returned)
             Director::Get().Quit();
     });
-    Director::Get().GetScheduler().After(kPatienceSeconds, Pausable::No, [] { Director::Get().Quit(); });
+    g_Scheduler.After(kPatienceSeconds, Pausable::No, [] { Director::Get().Quit(); });
     window.Run([&] {
         headless.Tick();
         headless.files.Write(heartbeat, field->HasFocus() ? "focused" : "running");

@@ -47,17 +47,16 @@ TEST_F(Widgets, AGridFillsRowByRowWhenItEnters)
 
 TEST_F(Widgets, ACountDownStandsStillInAPauseAndLeavesNoTimer)
 {
-    auto& scheduler = Director::Get().GetScheduler();
-    const auto timers = scheduler.RunningCount();
+    const auto timers = g_Scheduler.RunningCount();
     const auto countDown = Show(Util_CreateCountDownNode(3, 1));
     Wait(1.1);
-    scheduler.SetPaused(true);
+    g_Scheduler.SchedulerSetPause(true);
     Wait(5);
     EXPECT_EQ(Texts(), std::vector<std::string>{"2"});
-    scheduler.SetPaused(false);
+    g_Scheduler.SchedulerSetPause(false);
     Wait(2);
     EXPECT_TRUE(countDown->IsRemoved());
-    EXPECT_EQ(scheduler.RunningCount(), timers);
+    EXPECT_EQ(g_Scheduler.RunningCount(), timers);
 }
 
 TEST_F(Widgets, ATextFieldLiftsItsFormAndBreaksItsLines)

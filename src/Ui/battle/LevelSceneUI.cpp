@@ -135,7 +135,7 @@ void LevelSceneUI::SetPause()
         return;
     const bool paused = Battle().IsPause();
     const bool standsStill = paused || TimeIsStopped();
-    Director::Get().GetScheduler().SetPaused(standsStill);
+    g_Scheduler.SchedulerSetPause(standsStill);
     ObjMgr::GetInstance().OnPause(standsStill);
 
     hud->Get<Button>("Button_Pause")->SetPictures(KitPath(paused ? "hud_play.png" : "hud_pause.png"));

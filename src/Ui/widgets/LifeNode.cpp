@@ -2,7 +2,7 @@
 
 #include "core/GameScene.h"
 #include "core/GsMgr.h"
-#include "engine/Director.h"
+#include "engine/Scheduler.h"
 
 namespace hg {
 namespace {
@@ -17,7 +17,7 @@ constexpr double kSlack = 1e-6;
 Ptr<LifeNode> LifeNode::Create(double life, Pausable pausable)
 {
     auto node = std::make_shared<LifeNode>();
-    node->m_Timer = Director::Get().GetScheduler().After(life, pausable, [self = node.get()] { self->Remove(); });
+    node->m_Timer = g_Scheduler.After(life, pausable, [self = node.get()] { self->Remove(); });
     return node;
 }
 
@@ -26,8 +26,8 @@ Ptr<LifeNode> LifeNode::Create(const CountDown& countDown, Pausable pausable)
     auto node = std::make_shared<LifeNode>();
     node->Add(countDown.label, 0, kLabelTag);
     node->m_Left = countDown.Time;
-    node->m_Timer = Director::Get().GetScheduler().Every(
-        kCountInterval, pausable, [self = node.get()](double seconds) { self->CountOff(seconds); });
+    node->m_Timer =
+        g_Scheduler.Every(kCountInterval, pausable, [self = node.get()](double seconds) { self->CountOff(seconds); });
     return node;
 }
 

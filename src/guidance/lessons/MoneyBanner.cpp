@@ -24,6 +24,8 @@ constexpr int kBannerTag = 1000;
 constexpr int kLabelTag = 1;
 constexpr double kBannerScale = 1.3;
 constexpr double kPulse = 0.85 * kBannerScale;
+constexpr double kBelowCounter = 50; // from the top of the screen
+constexpr double kBelowBossBar = 112;
 constexpr Color kUrgentRed{255, 0, 0};
 // Recorded for good once the banner has shown.
 constexpr char kEverShown[] = "Coin";
@@ -40,10 +42,12 @@ void FlashMoney()
 
 NodePtr AddBanner(Node& hud, bool plain)
 {
-    const Vec2 corner{g_vSize.width / 2 - 210, g_vSize.height - 50};
+    const Vec2 corner{g_vSize.width / 2 - 210,
+                      g_vSize.height - (hud.Get("Hp")->IsVisible() ? kBelowBossBar : kBelowCounter)};
     const auto banner = hud.AddAt(KitSprite("guide_textbg2.png"), corner, kBannerTag, kBannerTag);
     banner->SetName("Banner").SetAnchor({0, 1}).SetScale(kBannerScale);
-    banner->Run(Loop(ScaleTo(0.5, kBannerScale * kPulse), plain ? Delay(0) : Call(FlashMoney), ScaleTo(0.5, kBannerScale)));
+    banner->Run(
+        Loop(ScaleTo(0.5, kBannerScale * kPulse), plain ? Delay(0) : Call(FlashMoney), ScaleTo(0.5, kBannerScale)));
     return banner;
 }
 
