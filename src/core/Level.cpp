@@ -173,10 +173,8 @@ Level Level::Read(const ConfigNode& data)
     level.theme = Tables::Themes().GetChildByName(data.GetString("Theme"));
     if (!level.theme.Has("Ground"))
         data.Refuse("Theme", "no such theme");
-    const ConfigNode home = data.GetChildByName("Home");
-    level.homeType = home.Has("Name") ? home.GetString("Name") : "HomeTree";
-    if (!Tables::Homes().Has(level.homeType))
-        home.Refuse("Name", "no such home");
+    const std::string home = data.GetChildByName("Home").GetString("Name");
+    level.homeType = Tables::Homes().Has(home) ? home : "HomeTree";
     ReadMap(level);
     CheckLevel(level);
     return level;

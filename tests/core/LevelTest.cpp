@@ -69,7 +69,6 @@ TEST_F(Levels, ABadValueIsRefusedWithItsFileAndKey)
         {R"({"Theme": "moon"})", "my.json: Theme:"},
         {R"({"Money": "much"})", "my.json: Money:"},
         {R"({"Towers": ["Equip1"]})", "my.json: Towers: \"Equip1\""},
-        {R"({"Home": {"Name": "Hut"}})", "my.json: Home/Name:"},
         {R"({"Monsters": [[]]})", "my.json: Monsters:"},
         {R"({"Monsters": [[{"Type": "Grub"}, {"Type": "Dragon"}]]})", "my.json: Monsters/0/1/Type: \"Dragon\""},
         {R"({"Monsters": [[{"Type": "Grub", "Drop": "Meat,0.5#Soup,0.5"}]]})", "Monsters/0/0/Drop: \"Soup\""},

@@ -99,7 +99,8 @@ void GameInterface::SelectBuilding(GameScene& scene, Vec2 point, TilePos tile)
 void GameInterface::UpdateHomeLife()
 {
     const GameScene& scene = Battle();
-    if (scene.GetLife() < 0)
+    // A boss level hides its home.
+    if (scene.GetLife() < 0 || scene.GetLevelType() == ELevelType::Boss)
         return scene.GetTmxLayer()->RemoveChild(EGameLayerTag::HomeLife);
     auto badge = scene.GetTmxLayer()->Child(EGameLayerTag::HomeLife);
     if (!badge)
