@@ -60,6 +60,23 @@ Polygon Cut(const Polygon& polygon, float SDL_FPoint::*axis, float edge, float s
     return kept;
 }
 
+float Area(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c)
+{
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+}
+
+// The software renderer multiplies eight times a triangle's area by texel coordinates in 32 bits, and reads outside
+// the texture when that overflows.
+float LargestSafeArea(const Texture* texture)
+{
+    constexpr float kLargestProduct = 0.9F * (1 << 28);
+    int width = 1;
+    int height = 1;
+    if (texture)
+        SDL_QueryTexture(texture->handle.get(), nullptr, nullptr, &width, &height);
+    return kLargestProduct / float(std::max(width, height));
+}
+
 } // namespace
 
 QuadBatch::QuadBatch(SDL_Renderer& renderer) : m_Renderer(renderer)
@@ -116,7 +133,7 @@ void QuadBatch::AddCut(const Quad& quad)
     polygon = Cut(polygon, &SDL_FPoint::y, quad.clip.bottom, -1);
     polygon = Cut(polygon, &SDL_FPoint::x, quad.clip.left, 1);
     polygon = Cut(polygon, &SDL_FPoint::x, quad.clip.right, -1);
-    if (m_IsSoftware && polygon.count == 4)
+    if (m_IsSoftware && polygon.count >= 3)
         AddFanFromCenter(polygon.Corners());
     else
         AddFan(polygon.Corners());
@@ -131,9 +148,24 @@ void QuadBatch::AddFan(std::span<const SDL_Vertex> corners)
 // The software renderer takes two triangles that form a box for an upright copy of whole texels. Four it leaves alone.
 void QuadBatch::AddFanFromCenter(std::span<const SDL_Vertex> corners)
 {
-    const SDL_Vertex center = Between(corners[0], corners[2], 0.5F);
+    const SDL_Vertex center =
+        Between(Between(corners[0], corners[1], 0.5F), Between(corners[2], corners.back(), 0.5F), 0.5F);
+    const float largestArea = LargestSafeArea(m_Texture);
     for (size_t i = 0; i < corners.size(); ++i)
-        m_Triangles.insert(m_Triangles.end(), {center, corners[i], corners[(i + 1) % corners.size()]});
+        AddInPieces(center, corners[i], corners[(i + 1) % corners.size()], largestArea);
+}
+
+// The pieces meet inside the triangle, so that its edges stay whole and no seam opens along them.
+void QuadBatch::AddInPieces(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float largestArea)
+{
+    if (Area(a.position, b.position, c.position) > largestArea) {
+        const SDL_Vertex middle = Between(Between(a, b, 0.5F), c, 1.0F / 3);
+        AddInPieces(middle, a, b, largestArea);
+        AddInPieces(middle, b, c, largestArea);
+        AddInPieces(middle, c, a, largestArea);
+    } else {
+        m_Triangles.insert(m_Triangles.end(), {a, b, c});
+    }
 }
 
 } // namespace hg

@@ -22,6 +22,7 @@ private:
     void AddCut(const Quad& quad);
     void AddFan(std::span<const SDL_Vertex> corners);
     void AddFanFromCenter(std::span<const SDL_Vertex> corners);
+    void AddInPieces(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float largestArea);
 
     SDL_Renderer& m_Renderer;
     bool m_IsSoftware = false;

@@ -80,6 +80,17 @@ TEST_P(Drawing, ShowsPicturesUprightTurnedFlippedAndInPart)
     EXPECT_THAT(At({130, 120}), Looks(kWhite));
 }
 
+TEST_P(Drawing, ShowsTheFarEndOfAPictureMuchTallerThanTheScreen)
+{
+    Bitmap bitmap(1280, 3200);
+    for (int y = 0; y < bitmap.height; ++y)
+        std::fill_n(&bitmap.At(0, y), bitmap.width, PixelOf(y < 3000 ? kBlue : kRed));
+    SavePng(bitmap, DataDir() + "/tall.png");
+    scene->Add(Sprite::Create("tall.png"))->SetAnchor({0, 0});
+    EXPECT_THAT(At({320, 50}), Looks(kRed));
+    EXPECT_THAT(At({30, 500}), Looks(kBlue));
+}
+
 TEST_P(Drawing, BlendsTintsAndGreysAlsoAfterTheTexturesWereFreed)
 {
     scene->Add(Panel::Create(kBlue));

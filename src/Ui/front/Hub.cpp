@@ -18,16 +18,12 @@
 #include "Ui/upgrade/TreeUI.h"
 #include "Util.h"
 #include "battle/Tower.h"
+#include "engine/Director.h"
 #include "engine/Layout.h"
 #include "util/DebugLog.h"
 
 namespace hg {
 namespace {
-
-// Rows of ShopGiftConfig.
-constexpr int kNovicePack = 1;
-constexpr int kGrowthPack = 2;
-constexpr int kSupremePack = 4;
 
 NodePtr ShownHub()
 {
@@ -84,7 +80,7 @@ void WireTasks(const NodePtr& center)
     OnTap(center, "Button_Achieve", [] { OpenAchievementUI(); });
     const auto tasks = OnTap(center, "Button_Task", [] { OpenDayTaskUI(); });
     if (!DayTaskAllGet())
-        Anim_Bob(tasks->AddAt(KitSprite("btn_marktip.png"), {72, 72}));
+        Anim_Bob(tasks->AddAt(KitSprite("btn_marktip.png"), {68, 55}));
 }
 
 void ShowTowerBookButton(const Node& center)
@@ -125,6 +121,8 @@ void WireOccasionalButtons(const NodePtr& center)
 NodePtr OpenHub(std::string_view layout, std::function<void()> onBack)
 {
     dbglog("showing {}", layout);
+    // Each of these screens has a full-screen painting, and the one before had too.
+    Director::Get().ReleaseTextures();
     const auto root = Layout::Load(layout);
     root->SetPosition(g_vSize.Center());
     Util_RegBackAction(root, std::move(onBack));

@@ -16,7 +16,6 @@ namespace hg {
 namespace {
 
 constexpr int kTitleTag = 10003;
-constexpr int kSupremePack = 4;
 
 // Places are measured from the middle of the screen.
 struct Entrance {

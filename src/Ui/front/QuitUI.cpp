@@ -12,8 +12,6 @@
 namespace hg {
 namespace {
 
-constexpr int kGrowthPack = 2;
-
 NodePtr LoadWithRays(std::string_view layout)
 {
     auto panel = Layout::Load(layout);

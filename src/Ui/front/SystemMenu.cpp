@@ -96,6 +96,7 @@ void OpenAboutUI()
     AddAboutRow(rows, "代理商：", about.agent.AgentName);
     AddAboutRow(rows, "客服电话：", g_ServiceTel.empty() ? about.agent.ServiceTele : g_ServiceTel);
     SetText(panel, "Label_Descp", about.Descp);
+    panel->Get("Label_Thanks")->SetVisible(std::string_view(about.Descp) == " ");
     GsMgr_CreateTipUI(panel);
 }
 

@@ -88,6 +88,9 @@ std::vector<GiftPack>& ShopGiftConfig();
 const GiftPack& Gift01Config();
 
 // Rows count from 1.
+inline constexpr int kNovicePack = 1;
+inline constexpr int kGrowthPack = 2;
+inline constexpr int kSupremePack = 4;
 GiftPack& ShopGiftConfig(int row);
 const GiftPack& DropConfig(int row);
 
