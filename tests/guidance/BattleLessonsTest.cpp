@@ -83,6 +83,7 @@ TEST_F(BattleLessons, BuildAndUpgradeArePaidForAndComeBackInTheNextBattle)
         EXPECT_EQ(Money(), 0);
         EXPECT_FALSE(Battle().IsPause());
     }
+    EXPECT_TRUE(Logged("Name Unknown Not Found"));
     Teach(R"("Build")", kEndlessCrowd, "", EDupType::Hard);
     ExpectNoLesson();
 }
@@ -103,8 +104,9 @@ TEST_F(BattleLessons, ObstacleLessonsMakeItTheTarget)
 
 TEST_F(BattleLessons, PickUpLessonsPickForThePlayer)
 {
-    Teach(R"("PickUpFlyFruit", "PickUpHoney")", R"([{"Type": "Grub", "HP": 1e7, "Speed": 5, "FlyFruit": "Pear,0,300"}])");
+    Teach(R"("PickUpFlyFruit", "PickUpHoney")", R"([{"Type": "Grub", "HP": 1e7, "Speed": 5, "FlyFruit": "Pear,1,300"}])");
     Await("PickUpFlyFruit");
+    EXPECT_LT(Finger().x, kScreenSize.width);
     FinishLessons(*this);
     Wait(3);
     EXPECT_FALSE(Battle().GetFruits().at(0)->IsFlyFruit());

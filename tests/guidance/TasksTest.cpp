@@ -1,5 +1,5 @@
 #include "GameSceneMgr.h"
-#include "Ui/front/Progression.h"
+#include "Ui/front/ChooseLevelUI.h"
 #include "Ui/tasks/AchievementUI.h"
 #include "Ui/tasks/DayTaskUI.h"
 #include "battle/Arena.h"
@@ -152,6 +152,23 @@ TEST_F(Tasks, TheBonusNeedsAllThreeAndANewDayStartsAfresh)
         groups.insert(FindDayTask(task.key)->conflictId);
     }
     EXPECT_EQ(groups.size(), 3u);
+}
+
+TEST_F(Tasks, TheMenusReminderGoesWithTheLastReward)
+{
+    SetTasks({"day_17"});
+    Save().ChangeDayAchievement("day_17", 1);
+    GsMgr_RunScene(ChooseLevelUI::Create());
+    Wait(2);
+    GsMgr_CloseTipUI(); // the sign-in
+    for (const char* reward : {"Bonus", "day_17"}) {
+        EXPECT_EQ(Screen::Get("Button_Task")->ChildCount(), 1u);
+        Tap("Button_Task");
+        Wait(0.7);
+        Claim(reward);
+        Tap("DayTaskUI/Button_Close");
+    }
+    EXPECT_EQ(Screen::Get("Button_Task")->ChildCount(), 0u);
 }
 
 TEST_F(Tasks, BattleEventsReachTheirAchievements)

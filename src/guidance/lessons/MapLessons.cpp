@@ -173,7 +173,9 @@ void TutorialPickUp_Run()
 bool TutorialPickUpFlyFruit_Condition()
 {
     const auto fliesInSight = [](const Fruit* fruit) {
-        return fruit->IsFlyFruit() && fruit->GetPosition().x > kFlyFruitInSightX;
+        // One that comes from the right begins beyond the screen.
+        const double x = fruit->GetPosition().x;
+        return fruit->IsFlyFruit() && x > kFlyFruitInSightX && x < kMapWidth - kTileSize;
     };
     return InNormalMode() && CurrentWave() <= kLastFlyFruitWave && FirstFruit(fliesInSight);
 }
