@@ -12,6 +12,8 @@
 #include "guidance/TutorialLayer.h"
 #include "util/DebugLog.h"
 
+#include <set>
+
 namespace hg {
 namespace {
 
@@ -21,6 +23,7 @@ constexpr const char* g_GlobalTutorial[] = {"PlayPreRound"};
 
 Timer g_TutorialTriggerScheduler;
 bool g_IsGlobal = false; // the running lesson did not come from a level's list
+std::set<std::string> g_UnknownNames; // each is logged once, though a list is walked every tick
 
 bool HasFinished(const std::string& name, ELessonScope scope)
 {
@@ -63,7 +66,7 @@ void WalkLevelList(const GameScene& scene)
 {
     for (const auto& name : scene.GetLevelData().GetStrings("Tutorial")) {
         if (!FindTutorial(name)) {
-            if (scene.GetRunningTime() == 0) // once is enough: the walk comes every tick
+            if (g_UnknownNames.insert(name).second)
                 dbglog("TTTTTTTTTTTTTTTTTTTTTTTTTTTT Name {} Not Found", name);
         } else if (HasFinished(name, ELessonScope::ThisLevel)) {
             if (name == "TooMuchMoney")

@@ -36,7 +36,7 @@ std::vector<TutorialEntry> MapLessons()
          .ConditionFun = TutorialAtkFort_Condition,
          .RunFun = TutorialAtkFort_Run,
          .m_PosInMap = {245, 245},
-         .tip = {"[点击]刺博士，火力全开！"}},
+         .tip = {"[点击]博士的堡垒，火力全开！"}},
         {.name = "PickUpHoney",
          .ConditionFun = TutorialPickUpHoney_Condition,
          .RunFun = TutorialPickUp_Run,
