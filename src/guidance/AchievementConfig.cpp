@@ -123,7 +123,8 @@ void AddChapterRows(std::vector<AchievementRow>& rows, int chapter, const ModeRe
 std::vector<AchievementRow> AllRows()
 {
     auto rows = CountingRows();
-    rows.push_back({level, "level_1_01", "第一次守住大树", "ui/UiKit/achieve_tree.png", 1, EDupType::Normal, 100, Food});
+    rows.push_back(
+        {level, "level_1_01", "第一次守住大树", "ui/UiKit/achieve_tree.png", 1, EDupType::Normal, 100, Food});
     for (const ModeRewards& mode : kModes)
         for (int chapter = 1; chapter <= kChapterCount; ++chapter)
             AddChapterRows(rows, chapter, mode);

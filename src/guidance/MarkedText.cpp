@@ -11,8 +11,10 @@ std::vector<CompLabelRun> MarkedText(std::string_view text, double fontSize, Col
     while (!text.empty()) {
         const std::size_t end = std::min(text.find_first_of("[]|"), text.size());
         if (end > 0)
-            runs.push_back(
-                {.Txt = std::string(text.substr(0, end)), .fontSize = fontSize, .fontColor = color, .strokeEnabled = false});
+            runs.push_back({.Txt = std::string(text.substr(0, end)),
+                            .fontSize = fontSize,
+                            .fontColor = color,
+                            .strokeEnabled = false});
         if (end == text.size())
             break;
         if (text[end] == '|')

@@ -22,7 +22,7 @@ constexpr double kTriggerRunnerSeconds = 0.01;
 constexpr const char* g_GlobalTutorial[] = {"PlayPreRound"};
 
 Timer g_TutorialTriggerScheduler;
-bool g_IsGlobal = false; // the running lesson did not come from a level's list
+bool g_IsGlobal = false;              // the running lesson did not come from a level's list
 std::set<std::string> g_UnknownNames; // each is logged once, though a list is walked every tick
 
 bool HasFinished(const std::string& name, ELessonScope scope)

@@ -50,7 +50,10 @@ protected:
         }
     }
 
-    void ExpectNoLesson() { EXPECT_FALSE(WaitUntil([] { return g_CurTutorial != nullptr; }, 5)) << g_CurTutorialName; }
+    void ExpectNoLesson()
+    {
+        EXPECT_FALSE(WaitUntil([] { return g_CurTutorial != nullptr; }, 5)) << g_CurTutorialName;
+    }
 
     static Vec2 Finger() { return Screen::CenterOf(*Screen::Get("Tutorial/Finger")); }
     static bool FingerIsOn(std::string_view path) { return Screen::Get(path)->Contains(Finger()); }
@@ -104,7 +107,8 @@ TEST_F(BattleLessons, ObstacleLessonsMakeItTheTarget)
 
 TEST_F(BattleLessons, PickUpLessonsPickForThePlayer)
 {
-    Teach(R"("PickUpFlyFruit", "PickUpHoney")", R"([{"Type": "Grub", "HP": 1e7, "Speed": 5, "FlyFruit": "Pear,1,300"}])");
+    Teach(R"("PickUpFlyFruit", "PickUpHoney")",
+          R"([{"Type": "Grub", "HP": 1e7, "Speed": 5, "FlyFruit": "Pear,1,300"}])");
     Await("PickUpFlyFruit");
     EXPECT_LT(Finger().x, kScreenSize.width);
     FinishLessons(*this);

@@ -19,7 +19,8 @@ protected:
     // Follows lessons, takes rewards and declines offers, until nothing has come up for a while.
     void Settle()
     {
-        for (int calm = 0, rounds = 0; calm < kCalmRounds && !(GsMgr::GetGameScene() && !HasResult(Battle())); ++rounds) {
+        for (int calm = 0, rounds = 0; calm < kCalmRounds && !(GsMgr::GetGameScene() && !HasResult(Battle()));
+             ++rounds) {
             ASSERT_LT(rounds, 200) << "the screen never clears";
             Wait(0.5);
             calm = DealWithInterruption() ? 0 : calm + 1;
@@ -36,7 +37,8 @@ protected:
         }
         if (GsMgr_IsExistUI("LevelTip"))
             return false;
-        for (const char* button : {"Button_GetReward", "10/Button_Close", "10/Button_close", "10/btn_close", "10/Button_LingQu"}) {
+        for (const char* button :
+             {"Button_GetReward", "10/Button_Close", "10/Button_close", "10/btn_close", "10/Button_LingQu"}) {
             if (IsShown(button)) {
                 Tap(Screen::CenterOf(*Find(button))); // in vain while it is still sliding in
                 return true;
@@ -92,7 +94,8 @@ TEST_F(FirstLevels, AStrangerIsTaughtEverythingOnTheWayThroughFiveLevels)
         }
         ASSERT_NO_FATAL_FAILURE(Win(level++));
         for (const char* lesson : lessons)
-            EXPECT_TRUE(Save().TutorialHasFinished(lesson, true) || Save().TutorialHasFinished(lesson, false)) << lesson;
+            EXPECT_TRUE(Save().TutorialHasFinished(lesson, true) || Save().TutorialHasFinished(lesson, false))
+                << lesson;
     }
     EXPECT_EQ(Save().GetSkillLvl("Bear1"), 2);
     EXPECT_EQ(Save().GetTowerStrengLvl("HuoChai"), 2);

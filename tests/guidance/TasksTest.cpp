@@ -51,13 +51,42 @@ public:
     }
 
     // The events, each as the game meets it.
-    void Kill() { Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Grub", "Count": 2}]])"); KillNextMonster(); }
-    void BuildOne() { Enter(); Build("HuoChai", kSite); Wait(1); }
-    void Upgrade() { BuildOne(); UseRing(kSite, "Button_Upgrade"); }
-    void Sell() { BuildOne(); UseRing(kSite, "Button_Sell"); }
-    void FeedOne() { BuildOne(); Feed(Drop("Meat", {2, 6}), kSite); }
-    void ChaseQuillard() { Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Quillard"}]])"); KillNextMonster(); }
-    void Win() { Enter(kOneGrub); Finish(); }
+    void Kill()
+    {
+        Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Grub", "Count": 2}]])");
+        KillNextMonster();
+    }
+    void BuildOne()
+    {
+        Enter();
+        Build("HuoChai", kSite);
+        Wait(1);
+    }
+    void Upgrade()
+    {
+        BuildOne();
+        UseRing(kSite, "Button_Upgrade");
+    }
+    void Sell()
+    {
+        BuildOne();
+        UseRing(kSite, "Button_Sell");
+    }
+    void FeedOne()
+    {
+        BuildOne();
+        Feed(Drop("Meat", {2, 6}), kSite);
+    }
+    void ChaseQuillard()
+    {
+        Enter(R"("FirstWave": 1, "Monsters": [[{"Type": "Quillard"}]])");
+        KillNextMonster();
+    }
+    void Win()
+    {
+        Enter(kOneGrub);
+        Finish();
+    }
 
     void UseBuff()
     {
@@ -88,8 +117,8 @@ public:
 };
 
 // The events of the ten pairs of tasks, in the table's order.
-constexpr void (Tasks::*kEvents[])() = {&Tasks::Kill, &Tasks::FeedOne,       &Tasks::BuildOne, &Tasks::Upgrade,
-                                        &Tasks::Sell, &Tasks::ChaseQuillard, &Tasks::Win,      &Tasks::UseBuff,
+constexpr void (Tasks::*kEvents[])() = {&Tasks::Kill,     &Tasks::FeedOne,       &Tasks::BuildOne, &Tasks::Upgrade,
+                                        &Tasks::Sell,     &Tasks::ChaseQuillard, &Tasks::Win,      &Tasks::UseBuff,
                                         &Tasks::UseSkill, &Tasks::WinWellFed};
 
 class TaskPair : public Tasks, public testing::WithParamInterface<std::size_t> {};
@@ -188,9 +217,9 @@ TEST_F(Tasks, BattleEventsReachTheirAchievements)
     }
 
     const std::pair<const char*, int> expected[] = {
-        {"towerkill_01", 2}, {"towerkill_02", 1}, {"towerkill_03", 0}, {"food_07", 1},    {"battle_05", 1},
-        {"battle_06", 1},    {"battle_01", 1},    {"battle_02", 1},    {"battle_03", 1},  {"gourmet_01", 1},
-        {"gourmet_02", 10},  {"food_01", 10},     {"food_02", 11},     {"food_03", 11},   {"food_06", 1},
+        {"towerkill_01", 2}, {"towerkill_02", 1}, {"towerkill_03", 0}, {"food_07", 1},   {"battle_05", 1},
+        {"battle_06", 1},    {"battle_01", 1},    {"battle_02", 1},    {"battle_03", 1}, {"gourmet_01", 1},
+        {"gourmet_02", 10},  {"food_01", 10},     {"food_02", 11},     {"food_03", 11},  {"food_06", 1},
         {"collect_06", 2},   {"collect_07", 2},   {"collect_08", 2}};
     for (const auto& [key, progress] : expected)
         EXPECT_EQ(Progress(key), progress) << key;

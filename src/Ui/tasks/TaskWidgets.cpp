@@ -36,7 +36,8 @@ void PayTaskReward(TaskReward reward, EDataGetType source, const char* picture)
 
 NodePtr DescriptionLabel(std::string_view des, int target, double wrap)
 {
-    return CompLabel::CreateWithTable({.Context = {{.Txt = Util::FillNumber(des, target)}}, .Wrap = wrap, .fontSize = 20});
+    return CompLabel::CreateWithTable(
+        {.Context = {{.Txt = Util::FillNumber(des, target)}}, .Wrap = wrap, .fontSize = 20});
 }
 
 NodePtr ProgressLabel(int64_t progress, int target)
