@@ -55,7 +55,9 @@ void WarnOfLastWave()
 void AnnounceWave(const MonsterCreater& waves, double secondsToWave)
 {
     const int number = waves.GetTotalRoundCount() * waves.GetLoopCount() + waves.GetCurRound() + 1;
-    GsMgr_ShowTip_Sprite(BitmapLabel::Create("ui/font/text_battle.fnt", "第" + std::to_string(number) + "波开始"));
+    // A replay has a toast of its own.
+    if (!waves.IsCountingAgain())
+        GsMgr_ShowTip_Sprite(BitmapLabel::Create("ui/font/text_battle.fnt", "第" + std::to_string(number) + "波开始"));
     Gate().RemoveChild(kGateCountdownTag);
     Gate().Add(Util_CreateCountDownNode(secondsToWave, 0.7), 100, kGateCountdownTag);
 }

@@ -120,6 +120,7 @@ TEST_F(Rewind, TheSecondCountDownCostsNoTimeAndEarnsNothing)
         Tap("Button_Prewave");
         EXPECT_EQ(Facts(), facts);
         EXPECT_EQ(Scene().GetBorn()->GetModel()->GetArmatureName(), "I") << "no wave was beaten, so nobody sulks";
+        EXPECT_FALSE(Shows("第2波开始"));
         Build(1, 8);
         WaitForWave(2);
         EXPECT_EQ(Scene().GetRunningTime(), time);
