@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kBehindEverything = -1000000;
 constexpr double kSlideDistance = 400;
+constexpr double kWatchSeconds = 0.25;
 constexpr double kShrinkSeconds = 0.2;
 
 ETipAct ChooseEntrance(ETipAct wanted)
@@ -128,6 +129,17 @@ void GsMgr_CloseTipUItoPos(const std::vector<std::string>& path)
     popup->StopActions();
     popup->Run(
         Sequence(Parallel(ScaleTo(kShrinkSeconds, 0.0), MoveTo(kShrinkSeconds, ShrinkTarget(path))), RemoveSelf()));
+}
+
+void GsMgr_WhenNoTipUI(std::function<void()> then)
+{
+    const auto watcher = RunningScene()->Add(Node::Create());
+    watcher->Run(Every(kWatchSeconds, [watcher, then = std::move(then)] {
+        if (GsMgr_GetTipUI() || SceneChild(ESceneTag::Dialog))
+            return;
+        watcher->Remove();
+        then();
+    }));
 }
 
 NodePtr GsMgr_GetTipUI()

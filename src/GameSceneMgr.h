@@ -64,6 +64,10 @@ void GsMgr_CloseTipUI();
 // Shrinks the pop-up onto the node that these child names lead to from the scene's `UI`.
 void GsMgr_CloseTipUItoPos(const std::vector<std::string>& path);
 
+// Calls `then`, once, when the running scene next has no pop-up and no dialog. Whatever cannot go on until a pop-up is
+// answered needs this: a late payment closes any pop-up, and a new pop-up replaces it, without a word to its owner.
+void GsMgr_WhenNoTipUI(std::function<void()> then);
+
 // Each is null when there is none.
 NodePtr GsMgr_GetTipUI();
 NodePtr GsMgr_GetResultTipUI();

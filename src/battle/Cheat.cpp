@@ -23,7 +23,7 @@ constexpr int kButtonTag = 100;
 constexpr int kPanelTag = 10000;
 constexpr int kMenuTag = 10001;
 constexpr int kKillPanelTag = 10002;
-constexpr int kPanelZ = 10;
+constexpr ESceneTag kPanelZ = ESceneTag::SelTip; // under every pop-up, whose buttons a panel might hide
 
 constexpr int kLastListedWave = 50;
 constexpr double kLinePitch = 28;

@@ -51,7 +51,7 @@ void Relive(GameScene& scene)
 
 void OfferReliveAgain()
 {
-    if (auto* scene = GsMgr::GetGameScene())
+    if (auto* scene = GsMgr::GetGameScene(); scene && scene->GetResultStep() != 0)
         DialogBox_ReLive(*scene);
 }
 
@@ -164,6 +164,7 @@ void DialogBox_ReLive(GameScene& scene)
     else
         ShowRelivePrice(*centre->Get("Image_bg3"));
     Open(offer);
+    GsMgr_WhenNoTipUI(OfferReliveAgain);
 }
 
 void DialogBox_RePlaying_Auto(GameScene& scene, EReplayKind kind, bool endsStep, PayReturnTable after)

@@ -217,6 +217,8 @@ NodePtr Build(const Json& json, Size parent, int depth)
 NodePtr Load(std::string_view file)
 {
     const NodePtr root = ReadSource(file, [](const Json& json) { return Build(json, kScreenSize, 0); });
+    if (root && root->Name().empty())
+        root->SetName(std::string(file.substr(file.rfind('/') + 1)));
     return root ? root : Panel::Create(kScreenSize);
 }
 

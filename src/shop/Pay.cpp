@@ -6,6 +6,7 @@
 #include "LangBridge.h"
 #include "Record.h"
 #include "Ui/shop/ShopUI.h"
+#include "engine/Director.h"
 #include "shop/GoodsGrants.h"
 #include "shop/PayCodeConfig.h"
 #include "util/Channel.h"
@@ -41,10 +42,12 @@ Goods g_GoodsId[]{
 // The continuation of the purchase in progress, and the goods that it waits for.
 PayReturnTable g_PayReturnTable;
 std::optional<int> s_AwaitedGoods;
+std::weak_ptr<Node> s_BuyingScene;
 
 void Await(int goodsId, PayReturnTable then)
 {
     s_AwaitedGoods = goodsId;
+    s_BuyingScene = RunningScene();
     g_PayReturnTable = std::move(then);
 }
 
@@ -54,7 +57,10 @@ void RunContinuation(std::optional<int> goodsId)
     if (goodsId && goodsId != s_AwaitedGoods)
         return;
     s_AwaitedGoods.reset();
-    std::exchange(g_PayReturnTable, {}).Run();
+    const PayReturnTable then = std::exchange(g_PayReturnTable, {});
+    // It leads back to a screen of the scene that asked, which would be out of place in any other.
+    if (s_BuyingScene.lock() == RunningScene())
+        then.Run();
 }
 
 bool IsGrantedFree()

@@ -27,7 +27,8 @@ struct Goods {
 Goods* GetGoodsConfig(int goodsId);
 
 // Grants the goods at once where purchases are free, and otherwise asks the host's billing. The continuation runs when
-// this purchase is granted or the host says that it failed; not when it is called off before the host hears of it.
+// this purchase is granted or the host says that it failed; not when it is called off before the host hears of it,
+// nor when the player has left the scene by then.
 void BuyGoods(int goodsId, PayReturnTable then = {});
 // Grants goods that are paid for, and closes the pop-up that sold them unless that is the shop.
 void BuySuccess(int goodsId);

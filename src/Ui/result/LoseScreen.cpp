@@ -78,7 +78,7 @@ void TryAgain(PlayedLevel level)
     if (Record::GetInstance().GetTili() > 0)
         return LoadingScene::Restart();
     Close();
-    BuyUI::BuyItem(EBuyItem::Tili, PayReturnTable([level] { Init(false, level); }));
+    BuyUI::BuyItem(EBuyItem::Tili, LossAfterOffer(level));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Enum.h"
 #include "engine/Node.h"
+#include "shop/PayReturn.h"
 
 namespace hg::ResultUI {
 
@@ -14,6 +15,8 @@ struct PlayedLevel {
 
 // Builds the screen and shows it over the battle.
 void Init(bool win, PlayedLevel level);
+// The continuation for an offer that is about to open: the lose screen comes however the offer ends.
+PayReturnTable LossAfterOffer(PlayedLevel level);
 void Close();
 
 // Each gives the root of its layout. Building the win screen stores the win; building the lose screen takes stamina.

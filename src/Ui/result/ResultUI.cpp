@@ -35,7 +35,7 @@ void Create(bool win, int chapterId, int levelId, EDupType mode)
     LangBridge_LevelInfo(win ? ELevelReport::Won : ELevelReport::Lost, levelId);
     const PlayedLevel level{chapterId, levelId, mode};
     if (const auto gift = win ? std::nullopt : GiftAfterLoss(levelId))
-        OpenGiftUI(ShopGiftConfig(*gift), PayReturnTable([level] { Init(false, level); }), true);
+        OpenGiftUI(ShopGiftConfig(*gift), LossAfterOffer(level), true);
     else
         Init(win, level);
 }
@@ -47,6 +47,13 @@ void Init(bool win, PlayedLevel level)
     RemoveFun();
     Util_StopMusic();
     GsMgr_CreateTipUI(win ? WinInit(level) : LoseInit(level), {.name = "resultUI", .tag = ESceneTag::ResultTipUI});
+}
+
+PayReturnTable LossAfterOffer(PlayedLevel level)
+{
+    const PayReturnTable showLoss([level] { Init(false, level); });
+    GsMgr_WhenNoTipUI([showLoss] { showLoss.Run(); });
+    return showLoss;
 }
 
 void Close()

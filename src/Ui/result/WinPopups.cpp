@@ -78,19 +78,26 @@ bool OffersGift(int levelId)
     return levelId == 1 ? g_ShowAGift : levelId <= 3 && g_ShowBGift;
 }
 
+void PresentInTurn(const std::vector<CakeReward>& rewards, int levelId, const PayReturnTable& finish)
+{
+    if (!rewards.empty()) {
+        ShowCakes(rewards.front(), [=] { PresentInTurn({rewards.begin() + 1, rewards.end()}, levelId, finish); });
+    } else if (OffersGift(levelId)) {
+        GsMgr_CloseTipUI();
+        OpenGiftUI(ShopGiftConfig(kWelcomeGiftRow), finish, true);
+    } else {
+        finish.Run();
+    }
+}
+
 } // namespace
 
 void PresentRewards(std::vector<CakeReward> rewards, int levelId, std::function<void()> then)
 {
     std::erase_if(rewards, [](CakeReward reward) { return reward.count <= 0; });
-    if (!rewards.empty()) {
-        ShowCakes(rewards.front(), [=] { PresentRewards({rewards.begin() + 1, rewards.end()}, levelId, then); });
-    } else if (OffersGift(levelId)) {
-        GsMgr_CloseTipUI();
-        OpenGiftUI(ShopGiftConfig(kWelcomeGiftRow), PayReturnTable([then] { LowerMask(then); }), true);
-    } else {
-        LowerMask(then);
-    }
+    const PayReturnTable finish([then = std::move(then)] { LowerMask(then); });
+    GsMgr_WhenNoTipUI([finish] { finish.Run(); });
+    PresentInTurn(rewards, levelId, finish);
 }
 
 } // namespace hg::ResultUI
