@@ -155,6 +155,8 @@ void Driver::Tick()
     Running().headless.Tick();
     if (m_GameRuns)
         EndGameFrame();
+    if (afterTick)
+        afterTick();
 }
 
 void Driver::Wait(double seconds)

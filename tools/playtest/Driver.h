@@ -50,6 +50,8 @@ public:
 
     // Read when the game starts.
     PlaytestOptions options;
+    // For whoever measures the frames.
+    std::function<void()> afterTick;
 
     // The real start-up, and one tick.
     void Start();

@@ -178,7 +178,7 @@ Json PlayTrial(const PlaytestOptions& options, const Trial& trial)
 
     const double begun = Clock::Now();
     const std::clock_t processorBegun = std::clock();
-    const Bot::Diary diary = Bot::PlayBattle(game, trial.player);
+    const Bot::Diary diary = trial.play ? trial.play(game) : Bot::PlayBattle(game, trial.player);
     Json row = Json::Object({{"level", trial.level},
                              {"mode", static_cast<int>(trial.mode)},
                              {"result", static_cast<int>(scene.GetResult())},

@@ -15,6 +15,8 @@ struct Trial {
     bool verbose = false;
     // A picture of the battle's end is written here.
     std::string shot;
+    // Plays the battle in place of the plain bot, for whoever measures it.
+    std::function<Bot::Diary(Driver&)> play;
 };
 
 // The level that the first hero has by then, when the cakes that strengthening leaves over go to him.

@@ -51,7 +51,7 @@ bool IsDecided()
 
 } // namespace
 
-Diary PlayBattle(Driver& game, EPlayer player)
+Diary PlayBattle(Driver& game, EPlayer player, const std::function<bool()>& isEnough)
 {
     if (!GsMgr::GetGameScene())
         throw PlaytestError("no battle is running");
@@ -67,6 +67,8 @@ Diary PlayBattle(Driver& game, EPlayer player)
 
     Diary diary;
     for (const double end = Clock::Now() + kLongestBattle; !IsDecided() && Clock::Now() < end;) {
+        if (isEnough && isEnough())
+            break;
         const int life = Battle().GetLife();
         if (!hands.ClearTheView() && !act())
             hands.Watch();

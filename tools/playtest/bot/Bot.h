@@ -20,7 +20,7 @@ struct Diary {
     std::optional<double> conditionsMet;
 };
 
-// From wherever the battle stands to its result, or until it is plain that none will come.
-Diary PlayBattle(Driver& game, EPlayer player = EPlayer::Good);
+// From wherever the battle stands to its result, or until it is plain that none will come or `isEnough` says so.
+Diary PlayBattle(Driver& game, EPlayer player = EPlayer::Good, const std::function<bool()>& isEnough = {});
 
 } // namespace hg::Bot
