@@ -6,7 +6,6 @@
 #include "engine/Random.h"
 #include "util/Widgets.h"
 
-#include <algorithm>
 #include <span>
 
 namespace hg {
@@ -20,6 +19,7 @@ constexpr double kIslandRise = g_CreateIsland[kIslandSlots - 1].y - 15;
 
 constexpr double g_CreateBg[]{0, 1612, 3224, 4836, 6448};
 constexpr int kHazeTag = 1;
+constexpr double kHazeSeconds = 0.5;
 
 struct ChapterLook {
     const char* theme;
@@ -100,10 +100,12 @@ NodePtr Create_LandNode(int levelId)
     return island;
 }
 
-double ChapterHeight(int chapterIndex)
+int ChapterAtHeight(double height)
 {
-    const auto& levels = g_Chapters.at(chapterIndex).Levels;
-    return (IslandPosition(levels.front().Id).y + IslandPosition(levels.back().Id).y) / 2;
+    int levelId = 1;
+    while (levelId < kLevelCount && IslandPosition(levelId + 1).y < height)
+        ++levelId;
+    return ChapterOfLevel(levelId);
 }
 
 } // namespace
@@ -141,19 +143,24 @@ NodePtr Create_BgNode()
     auto sky = Node::Create();
     for (const double y : g_CreateBg)
         sky->AddAt(MapSprite("chooselevel_bg.jpg"), {0, y})->SetAnchor({0, 0});
-    sky->Add(Panel::Create({g_vSize.width, g_CreateBg[std::size(g_CreateBg) - 1]}), 1, kHazeTag);
     return sky;
 }
 
+// Mixed skies look muddy, so the sky never rests between two chapters.
 void TintSky(Node& sky, double height)
 {
-    int upper = 1;
-    while (upper < kChapterCount - 1 && ChapterHeight(upper) < height)
-        ++upper;
-    const double share = (height - ChapterHeight(upper - 1)) / (ChapterHeight(upper) - ChapterHeight(upper - 1));
-    // Mixed skies look muddy, so the change is kept to the border between two chapters.
-    const double eased = Easing(Ease::InOut, 5)(std::clamp(share, 0.0, 1.0));
-    sky.Child<Panel>(kHazeTag)->SetFill(Lerp(kChapterLooks[upper - 1].haze, kChapterLooks[upper].haze, eased));
+    const ChapterLook& look = kChapterLooks[ChapterAtHeight(height) - 1];
+    const auto old = sky.Child(kHazeTag);
+    if (old && old->Name() == look.theme)
+        return;
+
+    const auto haze = Panel::Create(look.haze, {g_vSize.width, g_CreateBg[std::size(g_CreateBg) - 1]});
+    if (old) {
+        old->StopActions();
+        old->SetTag(kNoTag).Run(Sequence(FadeOut(kHazeSeconds), RemoveSelf()));
+        haze->SetOpacity(0).Run(FadeTo(kHazeSeconds, look.haze.a));
+    }
+    sky.Add(haze, 1, kHazeTag)->SetName(look.theme);
 }
 
 NodePtr Create_CloudNode()

@@ -15,7 +15,7 @@ NodePtr Create_IslandNode(int levelId);
 NodePtr Create_TrailNode(int levelId);
 
 NodePtr Create_BgNode();
-// Gives that sky the light of the chapter which floats at this height.
+// Gives that sky the light of the chapter which floats at this height: at once the first time, later by a fade.
 void TintSky(Node& sky, double height);
 
 // Clouds that drift to the right for ever.

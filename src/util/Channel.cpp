@@ -34,6 +34,12 @@ bool Util_IsGaldo()
     return g_MediaCode == "Galdo";
 }
 
+bool HasServicePhone()
+{
+    constexpr std::size_t kShortestNumber = 6;
+    return g_ServiceTel.size() >= kShortestNumber;
+}
+
 bool Util_IsUsableId(const std::string& id)
 {
     return !id.empty() && id != " " && id != "null";

@@ -9,6 +9,8 @@ enum class EPlatformKind { Desktop = 1, Apple = 2, Android = 3 };
 
 EPlatformKind Util_GetPlatform();
 bool Util_IsGaldo();
+// Whether the channel gave a service number, without which no screen offers the service form.
+bool HasServicePhone();
 
 // Phones without an id report "", " " or "null".
 bool Util_IsUsableId(const std::string& id);

@@ -47,7 +47,11 @@ void Anim_Gift(const NodePtr& node, double scale, double speed)
 void Btn_Light(const NodePtr& button, std::string_view stencil, double scale, double speed, double pause)
 {
     const double reach = button->Center().x + 100 * scale;
-    auto shape = button->AddAt(StencilNode::Create(KitSprite(stencil)), button->Center(), kLightZ);
+    // A button's picture includes its outline and its shadow, where no light should fall.
+    constexpr Vec2 kFaceShare{0.95, 0.78};
+    const auto face = KitSprite(stencil);
+    face->SetScale(kFaceShare);
+    auto shape = button->AddAt(StencilNode::Create(face), button->Center() + kButtonFace, kLightZ);
     auto light = shape->AddAt(KitSprite("btn_light.png"), {-reach, 0});
     light->SetScale(scale).Run(Loop(Place({-reach, 0}), MoveBy(2 * reach / speed, {2 * reach, 0}), Delay(pause)));
 }
@@ -60,7 +64,7 @@ void Anim_StarFlash2(const NodePtr& node, int width, int height, double dx, doub
         return Call([=] {
             const Vec2 place{Random::Int(0, width) + dx, Random::Int(0, height) + dy};
             node->RemoveChild(tag);
-                node->AddAt(Effect::Create("Star_Flash"), place, kLightZ, tag)->SetScale(scale);
+            node->AddAt(Effect::Create("Star_Flash"), place, kLightZ, tag)->SetScale(scale);
         });
     };
     const double before = Random::Real(0, 1);

@@ -163,6 +163,69 @@ TEST_F(MainMenu, TheWayOutLeadsPastTheGiftToTheQuestion)
     EXPECT_TRUE(Director::Get().IsQuitting());
 }
 
+TEST_F(MainMenu, TheBackKeyDoesNothingBehindADialog)
+{
+    StartAsRegular();
+    EnterMenu();
+    for (const char* button : {"Button_System", "Button_Setting", "Button_Reset"})
+        Open(button);
+    Press(Key::Back);
+    Press(Key::Back);
+    Open("DialogBox/Button_Right");
+    EXPECT_TRUE(IsShown("Button_Music"));
+}
+
+TEST_F(MainMenu, TheAboutBoxNamesTheGameAndItsMakersWithoutAChannel)
+{
+    StartAsRegular();
+    EnterMenu();
+    Open("Button_System");
+    Open("Button_About");
+    EXPECT_THAT(TextOf("Service"), HasSubstr("游戏名：蜜林守卫开发商：蜂蜜罐游戏工坊"));
+}
+
+struct Channel {
+    const char* code;
+    bool edition = false;
+    double luckyPacket = 0.01;
+    bool hostSound = false;
+    bool moreGames = false;
+    bool bargain = false;
+};
+
+void PrintTo(const Channel& channel, std::ostream* out)
+{
+    *out << channel.code;
+}
+
+class ChannelTitle : public MainMenu, public testing::WithParamInterface<Channel> {};
+
+TEST_P(ChannelTitle, SetsUpWhatItsChannelAsksFor)
+{
+    const Channel& channel = GetParam();
+    StartOnChannel(channel.code);
+    Wait(3);
+    EXPECT_EQ(!TextOf("logo").empty(), channel.edition);
+    EXPECT_EQ(g_xingyunHBMoney, channel.luckyPacket);
+    EXPECT_EQ(HostCalls().find("isMusicEnabled") != std::string::npos, channel.hostSound);
+    EXPECT_EQ(IsShown("Button_MoreGame"), channel.moreGames);
+    EXPECT_EQ(ShopGiftConfig().back().name == "超值红包", channel.bargain);
+    EXPECT_EQ(HeroAt(4)->buyRMB, 20);
+}
+
+// One channel for each way in which the title can differ. Codes are case-sensitive, so "urno" is none.
+constexpr Channel kChannels[]{
+    {.code = "Korvi", .luckyPacket = 0.1, .hostSound = true},
+    {.code = "Mif"},
+    {.code = "Plovi", .edition = true, .hostSound = true, .moreGames = true, .bargain = true},
+    {.code = "Trebka", .luckyPacket = 0.1},
+    {.code = "Galdo", .luckyPacket = 0.1, .moreGames = true},
+    {.code = "Dovri", .edition = true, .luckyPacket = 0.1},
+    {.code = "Nelvi", .edition = true},
+    {.code = "urno"},
+};
+INSTANTIATE_TEST_SUITE_P(Each, ChannelTitle, testing::ValuesIn(kChannels));
+
 TEST_F(MainMenu, UrnoHasAnEditionMoreGamesABargainAndItsOwnExit)
 {
     StartOnChannel("Urno", "40000", true);

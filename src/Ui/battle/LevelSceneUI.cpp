@@ -16,6 +16,7 @@
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
+#include "util/Channel.h"
 #include "util/Keyboard.h"
 #include "util/Widgets.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 constexpr double kWaveScale = 0.8;
 constexpr Vec2 kQuestStripPlace{-25, 50};
-constexpr std::size_t kShortestPhoneNumber = 6;
 
 // What would pause or resume the battle has to wait while something else holds the pause.
 void OnTapUnlessHeld(const NodePtr& hud, std::string_view name, void (*handler)())
@@ -76,7 +76,7 @@ void ShowWhatTheLevelNeeds(const Node& hud)
     for (const char* name : {"Hp_Bg", "Hp", "Boss_barbg"})
         hud.Get(name)->SetVisible(Battle().GetLevelType() != ELevelType::Normal);
     hud.Get("Stop_1")->SetVisible(false);
-    hud.Get("ServicePhone")->SetVisible(g_ServiceTel.size() >= kShortestPhoneNumber);
+    hud.Get("ServicePhone")->SetVisible(HasServicePhone());
     const auto tasks = hud.Get("Panel_Task");
     tasks->SetVisible(Battle().GetDupType() != EDupType::Normal);
     tasks->AddAt(Quest::GetInstance().CreateNode(), kQuestStripPlace, 0, 1);

@@ -7,6 +7,7 @@
 #include "Ui/rewards/RegisterConfig.h"
 #include "Ui/rewards/RewardCards.h"
 #include "Ui/shop/ItemGrant.h"
+#include "Ui/upgrade/HeroConfig.h"
 #include "core/Tower.h"
 #include "engine/Engine.h"
 #include "util/HeroModel.h"
@@ -95,7 +96,9 @@ void GrantHero(const std::string& type)
     Record& record = Record::GetInstance();
     record.AddHero(type);
     record.SetAwardBearFree(type);
-    ChooseLevelUI_UpdateHeroInfo();
+    // He is now the hero in use, so the main menu must not start with another, nor the preview show one.
+    g_SelectHero = g_HeroIndex = HeroIndexOf(type).value();
+    AddHeroMode(type);
     const std::string name = Tower::GetTowerConfig().GetChildByName(type).GetString("Name");
     Util_AddItemAction({.scale = 1.1,
                         .text = "“" + name + "”" + "领取成功!",

@@ -14,9 +14,6 @@
 namespace hg {
 namespace {
 
-constexpr int kFreeGiftRow = 2;
-constexpr double kGiftItemPitch = 135;
-
 struct HubEntry {
     const char* button;
     void (*open)();
@@ -34,20 +31,9 @@ void Swing(Node& lantern, double degrees)
     lantern.Run(Loop(RotateTo(kSeconds, degrees, Ease::SineInOut), RotateTo(kSeconds, -degrees, Ease::SineInOut)));
 }
 
-void AddGiftItems(Node& row, const GiftPack& pack)
-{
-    double x = -kGiftItemPitch * static_cast<double>(pack.gift.size() - 1) / 2;
-    for (const RewardEntry& item : pack.gift) {
-        constexpr double kIconWidth = 96;
-        row.AddAt(SparklingIcon(item.icon, kIconWidth), row.Center() + Vec2{x, 20});
-        row.AddAt(CountLabel(item.itemCount, 0.85), row.Center() + Vec2{x, -50});
-        x += kGiftItemPitch;
-    }
-}
-
 void TakeFreeGift()
 {
-    GetGift(ShopGiftConfig(kFreeGiftRow), false);
+    GetGift(ShopGiftConfig(kGrowthPack), false);
     GsMgr_CloseTipUI();
     Record::GetInstance().SetFestivalGift();
 }
@@ -95,7 +81,8 @@ void OpenFestivalGiftUI()
     const auto popup = LoadFestivalScreen("ui/Festival_Gift.json");
     Btn_Light(OnTap(popup, "Button_Buy", TakeFreeGift), KitPath("btn1_g2.png"), 1, 300);
     popup->Get("Bg2/Light")->Run(Forever(RotateBy(1, 30)));
-    AddGiftItems(*popup->Get("Descp"), ShopGiftConfig(kFreeGiftRow));
+    const auto contents = popup->Get("Descp");
+    contents->AddAt(GiftItemRow(ShopGiftConfig(kGrowthPack)), contents->Center() + Vec2{0, 20});
     GsMgr_CreateTipUI(popup);
 }
 

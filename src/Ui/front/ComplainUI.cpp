@@ -7,12 +7,11 @@
 #include "battle/Pause.h"
 #include "engine/Engine.h"
 #include "util/Keyboard.h"
+#include "util/Widgets.h"
 
 namespace hg {
 namespace {
 
-constexpr char kInvitation[] = "尊敬的玩家，如您对我们的游戏有任何意见或建议，欢迎您通过以下途径反馈给我们，我们将竭诚"
-                               "为您服务，您也可以通过EMAIL发送邮件到：";
 constexpr int kLineBytes = 48;
 
 void Close()
@@ -38,14 +37,14 @@ void ComplainUI_Open()
     const auto panel = Layout::Load("ui/Complain.json");
     const auto message = panel->Get<TextField>("TextField_1");
     const auto phone = panel->Get<TextField>("TextField_2");
-    SetText(panel, "Image_Bg1/Label_Invitation", fmt::format("{}\n{}", kInvitation, g_ComplainEmail));
+    SetText(panel, "Image_Bg1/Label_Email", g_ComplainEmail);
     textFieldMouse(message, kLineBytes, panel, 200);
     textFieldMouse(phone, 0, panel, 250);
 
     OnTap(panel, "Button_Close", Close);
-    OnTap(panel, "Button_Chat", LangBridge_ServiceChat);
-    OnTap(panel, "Button_Tel", LangBridge_ServiceTel);
-    OnTap(panel, "Button_Send", [=] { Send(phone->Text(), message->Text()); });
+    Util_FixButtonFontTxt(OnTap(panel, "Button_Chat", LangBridge_ServiceChat), "在线客服");
+    Util_FixButtonFontTxt(OnTap(panel, "Button_Tel", LangBridge_ServiceTel), "电话客服");
+    Util_FixButtonFontTxt(OnTap(panel, "Button_Send", [=] { Send(phone->Text(), message->Text()); }), "提交");
     GsMgr_CreateTipUI(panel, {.name = "ComplainUI", .entrance = TipUIConfig::ComplainUI});
     GameScene_SetPause(true);
 }

@@ -101,7 +101,6 @@ void WireUpgrades(const NodePtr& center)
 // The buttons that only some channels, or some seasons, have.
 void WireOccasionalButtons(const NodePtr& center)
 {
-    constexpr std::size_t kShortestPhoneNumber = 6;
     const auto festival = OnTap(center, "Button_Festival", [] { OpenFestivalActivityUI(); });
     festival->SetVisible(g_ActivityOpen);
     Util_AddBtnEffect(festival);
@@ -111,7 +110,7 @@ void WireOccasionalButtons(const NodePtr& center)
     Anim_Beat(activity);
 
     const auto phone = OnTap(center, "ServicePhone", ComplainUI_Open);
-    phone->SetVisible(g_ServiceTel.size() >= kShortestPhoneNumber);
+    phone->SetVisible(HasServicePhone());
     Util_AddBtnEffect(phone);
     Anim_Creep(phone);
 }

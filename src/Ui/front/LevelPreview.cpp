@@ -89,7 +89,7 @@ void ChooseLevelUI::CreateLevelTip(bool openPanel)
     ShowHeroBonus(center);
     SetUpLevelBuffs(center);
     Btn_Light(OnTap(preview, "Button_Start", Start), KitPath("Btn_StartGame.png"), 1, 300);
-    OnTap(center, "TowerLvUp/Button_GO", LoadingScene::Create);
+    Util_FixButtonFontTxt(OnTap(center, "TowerLvUp/Button_GO", LoadingScene::Create), "直接开始");
 
     if (openPanel)
         UpdateForceStartUI();

@@ -104,10 +104,10 @@ NodePtr LoginUI::Create(bool first)
     SetUpChannel(channel);
 
     auto root = Layout::Load("scene/loginScene.json");
-    const auto panel = root->Child(kTitleTag);
-    const auto center = panel ? panel->Find("Center") : nullptr;
+    const auto center = Util::GetSceneWidget(root, kTitleTag, "Center");
     if (!center)
         return nullptr;
+    Util_SetAllPercentPos(center);
 
     const auto button = OnTap(center, "Button_Login", Enter);
     Anim_Flash(button->AddAt(Sprite::Create("res/ui/ImgBg/txt_taptoenter.png"), CenterPos(button, 0, -350), 100), 1.1,

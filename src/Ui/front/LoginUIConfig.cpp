@@ -19,7 +19,7 @@ constexpr Agent kSnail{"慢蜗牛发行社", "000-00000107"};
 constexpr char kCarrierNotice[] = "本游戏的版权归蜂蜜罐游戏工坊所有，游戏中的文字、图片等内容均为版权所有者的立场，运营"
                                   "商游戏平台对此不承担任何法律责任。";
 
-constexpr LoginConfig wendroConfig{.GameName = "", .DevelopName = ""};
+constexpr LoginConfig wendroConfig{.agent = {"蜂蜜罐游戏工坊", "暂未开通"}};
 constexpr LoginConfig KorviConfig{.mediaCode = "Korvi", .luckyPacketPrice = 0.1, .hostDecidesSound = true};
 constexpr LoginConfig ZelpaConfig{.mediaCode = "Zelpa", .luckyPacketPrice = 0.1, .luxuryPrice = 15};
 constexpr LoginConfig MifConfig{.mediaCode = "Mif", .agent = kAcorn};

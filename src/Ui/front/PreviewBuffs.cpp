@@ -107,7 +107,7 @@ void SetUpLevelBuffs(const NodePtr& center)
         AddHelpRow(*help->Get("List"), buff);
     }
     OnTap(center, "Buff/Button_BuffHelp", [=] { FlipPages(preview, help); });
-    OnTap(help, "Btn_Close", [=] { FlipPages(preview, help); });
+    Util_FixButtonFont(OnTap(help, "Btn_Close", [=] { FlipPages(preview, help); }));
 }
 
 void ChooseLevelUI_UseBuffLevel()

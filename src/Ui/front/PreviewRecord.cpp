@@ -44,22 +44,37 @@ void ShowNoBestTime(const Node& preview)
     raise("win_condition", 50);
 }
 
+// On a dark sign, where white letters can be read. A long line is shrunk to fit its column.
+NodePtr GoalSign(std::string_view text, const std::optional<std::string>& icon = {})
+{
+    constexpr double kWidest = 344;
+    constexpr double kMargin = 14;
+    constexpr double kIconSize = 40;
+    const double iconWidth = icon ? kIconSize : 0;
+    const auto words = OutlinedText(text, 22);
+    const double width = iconWidth + words->GetSize().width + 2 * kMargin;
+
+    auto sign = KitPanel("chooselevel_bg2.png", {width, 38}, 15);
+    sign->AddAt(words, CenterPos(sign, iconWidth / 2, 0));
+    if (icon) {
+        const auto picture = sign->AddAt(KitSprite(*icon), {(kMargin + kIconSize) / 2, sign->Center().y});
+        picture->SetScale(kIconSize / std::max(picture->GetSize().width, picture->GetSize().height));
+    }
+    sign->SetScale(std::min(1.0, kWidest / width));
+    return sign;
+}
+
 void ShowIntro(Node& holder, const ConfigNode& level)
 {
     const int type = level.GetInt("Type");
     if (type >= static_cast<int>(ELevelType::Normal) && type <= static_cast<int>(ELevelType::Fort))
-        holder.Add(OutlinedText(FindChapterInfo(g_Progress.Chapter->Id)->IntroFor(ELevelType{type}), 20));
+        holder.Add(GoalSign(FindChapterInfo(g_Progress.Chapter->Id)->IntroFor(ELevelType{type})));
 }
 
 NodePtr ConditionRow(const ConfigNode& condition)
 {
     const QuestEntry entry = QuestEntry::Read(condition);
-    std::vector<ComplexLabelItem> items;
-    if (const auto icon = Quest_GetIconName(entry.Type, entry.Args))
-        items.push_back({.Spr = KitPath(*icon), .Scale = 0.6, .Dist = 6});
-    items.push_back(
-        {.Txt = CompLabel::CreateStrokeFont(Quest::GetDescByString(condition), 20, kWhite, true, 3, {102, 68, 17})});
-    return CompLabel::CreateComplexLabel(items);
+    return GoalSign(Quest::GetDescByString(condition), Quest_GetIconName(entry.Type, entry.Args));
 }
 
 void ShowConditions(Node& holder, const std::vector<ConfigNode>& list)

@@ -65,17 +65,6 @@ void DescribePack(const NodePtr& holder, const GiftPack& pack)
     holder->Get("FeeLine")->SetVisible(TakeShowInfo());
 }
 
-void ShowItems(Node& holder, const GiftPack& pack)
-{
-    constexpr double kPitch = 135;
-    double x = -kPitch * (static_cast<double>(pack.gift.size()) - 1) / 2;
-    for (const RewardEntry& entry : pack.gift) {
-        const auto cell = holder.AddAt(SparklingIcon(entry.icon, 96), {x, -125});
-        cell->AddAt(CountLabel(entry.itemCount, 0.85), {0, -70});
-        x += kPitch;
-    }
-}
-
 } // namespace
 
 void BeforeOpenQuitAlert()
@@ -86,7 +75,7 @@ void BeforeOpenQuitAlert()
     const GiftPack& pack = ShopGiftConfig(kGrowthPack);
     const auto panel = LoadWithRays("ui/Gift_Exit.json");
     DescribePack(panel->Get("Descp"), pack);
-    ShowItems(*panel->Get("Descp"), pack);
+    panel->Get("Descp")->AddAt(GiftItemRow(pack), {0, -125});
     OnTap(panel, "Button_Close", LeaveOffer);
     DressBuyButton(OnTap(panel, "Button_Buy", [goods = pack.buyId] {
         if (goods)

@@ -70,8 +70,8 @@ void AddAboutRow(Node& rows, std::string_view caption, std::string_view value)
     constexpr double kPitch = 42;
     const auto row = Node::Create();
     rows.AddAt(row, {0, -kPitch * static_cast<double>(rows.ChildCount())});
-    row->Add(OutlinedText(caption, 24, kWhite, 2))->SetAnchor({1, 0.5});
-    row->Add(OutlinedText(value, 24, kWhite, 2))->SetAnchor({0, 0.5});
+    row->Add(OutlinedText(caption, 24))->SetAnchor({1, 0.5});
+    row->Add(OutlinedText(value, 24))->SetAnchor({0, 0.5});
 }
 
 } // namespace

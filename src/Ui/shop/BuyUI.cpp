@@ -68,7 +68,9 @@ void ShowNotes(const NodePtr& panel, const Currency& currency, const MoneyPack& 
     }
     const int half = pack.count / 2;
     Util::ReplaceWithBMFont(kNoteFont, panel->Get("Greeting"), g_NoteMoneyTip_1);
-    Util::ReplaceWithBMFont(kNoteFont, feeLine, fmt::format(g_NoteMoneyTip_2, pack.moneyValue, half, currency.word, pack.count - half, currency.word), 0.9);
+    Util::ReplaceWithBMFont(
+        kNoteFont, feeLine,
+        fmt::format(g_NoteMoneyTip_2, pack.moneyValue, half, currency.word, pack.count - half, currency.word), 0.9);
 }
 
 NodePtr InitUI(const Currency& currency, const PayReturnTable& then, int64_t need)
@@ -102,7 +104,8 @@ void BuyUI::BuyFood(PayReturnTable then, int64_t need)
 
 void BuyUI::BuyDiamond(PayReturnTable then, int64_t need)
 {
-    OpenTopUp({ShopDiamondConfig, g_isFirstDiamond, "钻石", "text_adddiamond", "补充钻石界面", EShopTab::Diamonds}, then, need);
+    OpenTopUp({ShopDiamondConfig, g_isFirstDiamond, "钻石", "text_adddiamond", "补充钻石界面", EShopTab::Diamonds},
+              then, need);
 }
 
 void DressBuyButton(const NodePtr& button)
@@ -127,6 +130,18 @@ NodePtr CountLabel(int64_t count, double scale)
     auto label = BitmapLabel::Create(kBigNumberFont, fmt::format("×{}", count));
     label->SetScale(scale);
     return label;
+}
+
+NodePtr GiftItemRow(const GiftPack& pack)
+{
+    constexpr double kPitch = 135;
+    auto row = Node::Create();
+    double x = -kPitch * (static_cast<double>(pack.gift.size()) - 1) / 2;
+    for (const RewardEntry& entry : pack.gift) {
+        row->AddAt(SparklingIcon(entry.icon, 96), {x, 0})->AddAt(CountLabel(entry.itemCount, 0.85), {0, -70});
+        x += kPitch;
+    }
+    return row;
 }
 
 void ClosePurchasePopup(const PayReturnTable& then)

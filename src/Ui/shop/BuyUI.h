@@ -43,6 +43,8 @@ void DressBuyButton(const NodePtr& button);
 NodePtr SparklingIcon(std::string_view picture, double width);
 // "×" and the count, in large golden figures.
 NodePtr CountLabel(int64_t count, double scale = 1);
+// What the pack holds, side by side and centred on the node's origin, each item with its count below it.
+NodePtr GiftItemRow(const GiftPack& pack);
 // Closes the pop-up, lets a battle beneath it go on, and runs the continuation.
 void ClosePurchasePopup(const PayReturnTable& then);
 

@@ -111,6 +111,19 @@ TEST_F(Festival, TheMainMenuStopsSellingAHeroWhoWasGiven)
     EXPECT_FALSE(IsShown("Button_HeroBuy"));
 }
 
+TEST_F(Festival, AHeroWhoWasGivenIsStillInUseOnTheMap)
+{
+    StartOnMainMenu();
+    Record::GetInstance().AddNumberData(2);
+    PassDays(1);
+    Visit("Btn_Daily");
+    ClaimBy("Button_Get", "“大吼”领取成功!");
+    Press(Key::Back);
+    Tap("Button_EnterGame");
+    EXPECT_TRUE(IsShown("Level1"));
+    EXPECT_EQ(Record::GetInstance().GetUseTower(), "Bear2");
+}
+
 TEST_F(Festival, APlayerWhoBoughtTheHeroGetsHeartsInstead)
 {
     StartOnMainMenu();
