@@ -2,11 +2,13 @@
 
 #include "Campaign.h"
 #include "GameSceneMgr.h"
+#include "Record.h"
 #include "Ui/front/Progression.h"
 #include "core/Core.h"
 #include "engine/Director.h"
 #include "engine/TextField.h"
 #include "playtest/PhoneHost.h"
+#include "playtest/Screen.h"
 #include "playtest/monkey/StandIns.h"
 
 #include <fmt/core.h>
@@ -60,14 +62,14 @@ std::span<const Moves::Habit> Moves::Habits()
         {25, &Moves::TapObject},
         {10, &Moves::Feed},
         {4, &Moves::SwipeTower},
-        {15, &Moves::Linger},
-        {3, &Moves::TapButton},
+        {4, &Moves::Linger},
+        {1.5, &Moves::TapButton},
         {3, &Moves::TapAnywhere},
         {1, &Moves::DragAnywhere},
         {0.3, &Moves::PressBack},
         {0.3, &Moves::TapTwiceInOneFrame},
         {0.2, &Moves::HoldThroughBackKey},
-        {2, &Moves::Cheat},
+        {1, &Moves::Cheat},
         {30, &Moves::Type},
         {0.2, &Moves::JumpClock},
         {20, &Moves::AnswerPayRequest},
@@ -86,8 +88,9 @@ std::span<const Moves::Habit> Moves::Habits()
         {150, &Moves::Type},
         {4, &Moves::Linger},
         {1, &Moves::JumpClock},
-        {3, &Moves::EnterLevel},
+        {12, &Moves::EnterLevel},
         {60, &Moves::AnswerPayRequest},
+        {250, &Moves::ResumeBattle},
         {0.5, &Moves::HostSpeaksUnasked},
     };
     if (IsBattleRunning())
@@ -101,38 +104,40 @@ Move Moves::Next()
     Move move;
     while (move.empty())
         move = (this->*m_Dice.PickWeighted(habits, [](const Habit& habit) { return habit.weight; }).make)();
-    if (const double pause = m_Dice.OneOf({0.0, 0.0, 0.05, 0.1, 0.2, 0.5}); pause > 0)
+    if (const double pause = m_Dice.OneOf({0.0, 0.0, 0.0, 0.05, 0.1, 0.4}); pause > 0)
         move.push_back(fmt::format("wait {}", pause));
     return move;
 }
 
-Move Moves::TapOneOf(const std::vector<Target>& targets)
+Move Moves::TapOneOf(std::vector<Target> targets)
 {
-    if (targets.empty())
-        return {};
-    const Target& target =
-        m_Dice.PickWeighted(targets, [&](const Target& each) { return 1.0 / (1 + m_Taps[each.name]); });
-    ++m_Taps[target.name];
-    return {"# " + target.name, TapAt(target.point).front()};
+    while (!targets.empty()) {
+        const Target& target =
+            m_Dice.PickWeighted(targets, [&](const Target& each) { return 1.0 / (1 + m_Taps[each.name]); });
+        if (target.IsExposed()) {
+            ++m_Taps[target.name];
+            return {"# " + target.name, TapAt(target.point).front()};
+        }
+        targets.erase(targets.begin() + (&target - targets.data()));
+    }
+    return {};
 }
 
 Move Moves::TapButton()
 {
-    return TapOneOf(ExposedTargets());
+    const Move inPopup = TapOneOf(TargetsIn(GsMgr_GetTipUI()));
+    return inPopup.empty() ? TapOneOf(Targets()) : inPopup;
 }
 
 Move Moves::TapMapMenu()
 {
-    if (!SceneChild(ESceneTag::InterfaceUi))
-        return {};
-    std::vector<Target> targets = ExposedTargets();
-    std::erase_if(targets, [](const Target& target) { return !target.name.starts_with("MapMenu"); });
-    return TapOneOf(targets);
+    return TapOneOf(TargetsIn(SceneChild(ESceneTag::InterfaceUi)));
 }
 
 Move Moves::TapCoveredButton()
 {
-    return TapOneOf(Targets());
+    const std::vector<Target> targets = Targets();
+    return targets.empty() ? Move{} : TapAt(m_Dice.Pick(targets).point);
 }
 
 // A slow frame hands the game several taps before it has ticked.
@@ -208,12 +213,19 @@ Move Moves::EnterLevel()
 {
     if (!IsOnMainMenu())
         return {};
-    const int level = m_Dice.Int(1, kLevelCount);
     const bool isHard = IsHardModeUnlocked() && m_Dice.Chance(0.3);
     const EDupType mode = isHard ? EDupType::Hard : EDupType::Normal;
-    if (ChooseLevelUI_IsLevelLocked(mode, ChapterOfLevel(level), (level - 1) % kLevelsPerChapter + 1))
-        return {};
+    const int level = m_Dice.Int(1, std::min(Record::GetInstance().GetTotalPassCount(mode) + 1, kLevelCount));
     return {fmt::format("level {} {}", level, int(mode))};
+}
+
+Move Moves::ResumeBattle()
+{
+    const NodePtr popup = GsMgr_GetTipUI();
+    const NodePtr button = IsBattleLeftPaused() ? Screen::Find("Button_Pause")
+                           : popup              ? popup->Find("Button_Resume")
+                                                : nullptr;
+    return button ? TapAt(Screen::CenterOf(*button)) : Move{};
 }
 
 Move Moves::TapFreeTile()

@@ -43,6 +43,7 @@ private:
     Move JumpClock();
     Move EnterLevel();
 
+    Move ResumeBattle();
     Move TapFreeTile();
     Move TapObject();
     Move Feed();
@@ -51,8 +52,8 @@ private:
     Move AnswerPayRequest();
     Move HostSpeaksUnasked();
 
-    // Prefers what it has tapped least.
-    Move TapOneOf(const std::vector<Target>& targets);
+    // Of those that are exposed, it prefers what it has tapped least.
+    Move TapOneOf(std::vector<Target> targets);
 
     Dice m_Dice;
     bool m_MayCheat;

@@ -9,6 +9,8 @@
 #include "guidance/Tutorial.h"
 #include "playtest/Screen.h"
 
+#include <algorithm>
+
 namespace hg::Monkey {
 namespace {
 
@@ -37,7 +39,7 @@ void CollectTargets(const NodePtr& node, const std::string& owner, std::vector<T
     if (const auto widget = As<Widget>(node); widget && widget->TakesTouches()) {
         const Vec2 point = Screen::CenterOf(*widget);
         if (Rect(Vec2{}, kScreenSize).Contains(point))
-            targets.push_back({owner + "/" + widget->Name(), point, Input::NodeInTheWay(point) == node});
+            targets.push_back({owner + "/" + widget->Name(), point, node});
     }
     for (const NodePtr& child : node->Children())
         CollectTargets(child, owner, targets);
@@ -51,22 +53,35 @@ bool IsBattleUndecided()
 
 } // namespace
 
+bool Target::IsExposed() const
+{
+    return !widget || Input::NodeInTheWay(point) == widget;
+}
+
+std::vector<Target> TargetsIn(const NodePtr& layer)
+{
+    std::vector<Target> targets;
+    if (layer)
+        CollectTargets(layer, layer->Name().empty() ? SceneName() : layer->Name(), targets);
+    return targets;
+}
+
 std::vector<Target> Targets()
 {
     std::vector<Target> targets;
     for (const NodePtr& layer : RunningScene()->Children())
-        CollectTargets(layer, layer->Name().empty() ? SceneName() : layer->Name(), targets);
+        std::ranges::move(TargetsIn(layer), std::back_inserter(targets));
     // What a lesson asks for is no widget.
     for (const char* path : {"Tutorial/Finger", "Tutorial/Continue"})
         if (g_CurTutorial && Screen::IsShown(path))
-            targets.push_back({path, Screen::CenterOf(*Screen::Get(path)), true});
+            targets.push_back({path, Screen::CenterOf(*Screen::Get(path))});
     return targets;
 }
 
 std::vector<Target> ExposedTargets()
 {
     std::vector<Target> targets = Targets();
-    std::erase_if(targets, [](const Target& target) { return !target.isExposed; });
+    std::erase_if(targets, [](const Target& target) { return !target.IsExposed(); });
     return targets;
 }
 

@@ -19,8 +19,8 @@ extern "C" [[gnu::weak]] int __lsan_do_recoverable_leak_check(); // NOLINT(bugpr
 namespace hg::Monkey {
 namespace {
 
-constexpr double kDrawChance = 1.0 / 250;
-constexpr double kSearchChance = 1.0 / 150;
+constexpr double kDrawChance = 1.0 / 700;
+constexpr double kSearchChance = 1.0 / 250;
 
 void CheckCounts()
 {

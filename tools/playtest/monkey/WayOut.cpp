@@ -45,7 +45,7 @@ void Resume(const Play& play)
 
 bool IsOnSafeGround()
 {
-    return (IsOnMainMenu() || IsBattleRunning()) && !ExposedTargets().empty();
+    return (IsOnMainMenu() || IsBattleRunning()) && std::ranges::any_of(Targets(), &Target::IsExposed);
 }
 
 // In each place it takes the way that it has tried least, which sooner or later walks out of any maze.
