@@ -69,9 +69,16 @@ void AddSparkles(Node& background)
         Anim_StarFlash2(background.AddAt(Node::Create(), point, 2), 0, 0);
 }
 
-// The battle is paused, and the panel has its title, its text and its button.
-NodePtr OpenPanel(const std::string& heroType, const char* title, const NodePtr& text, const char* buttonWord,
-                  std::function<void()> onTap)
+void InitTryOutUI(const NodePtr& center, const std::string& heroType)
+{
+    OnTap(center, "Button_Close", CloseAndResume);
+    ShowHero(*center, heroType);
+    AddSparkles(*center->Get("Image_Bg"));
+    ShowStars(*center, RowOrFirst(heroType).heroStar);
+}
+
+// The battle is paused, and the panel has its title and its text.
+NodePtr OpenPanel(const std::string& heroType, const char* title, const NodePtr& text)
 {
     GameScene_SetPause(true);
     auto panel = Layout::Load("ui/BearTryOut.json");
@@ -81,9 +88,6 @@ NodePtr OpenPanel(const std::string& heroType, const char* title, const NodePtr&
     background->AddAt(KitSprite(title), CenterPos(background, 0, 180), 1);
     background->AddAt(text, CenterPos(background, 0, 90), 1);
     background->Get("Image_Note")->SetVisible(text->IsVisible());
-    const auto button = OnTap(panel, "Button_LingQu", std::move(onTap));
-    Btn_Light(button, KitPath("btn1_g2.png"));
-    button->AddAt(KitSprite(buttonWord), button->Center() + kButtonFace, 1);
     GsMgr_CreateTipUI(panel);
     return panel;
 }
@@ -111,10 +115,8 @@ NodePtr CreatePriceLine(const std::string& heroType)
         .Txt = fmt::format(g_NoteTryBearTip_1, Quest::GetTowerName(heroType), PriceText(RowOrFirst(heroType))),
         .strokeSize = 2,
         .strokeColor = {149, 41, 0}};
-    auto line = CompLabel::CreateWithTable(
+    return CompLabel::CreateWithTable(
         {.Context = {run}, .Wrap = 500, .fontSize = 18, .fontColor = {254, 252, 30}, .strokeEnabled = true});
-    line->SetVisible(TakeShowInfo());
-    return line;
 }
 
 void StartTrial(const Offer& offer)
@@ -160,19 +162,17 @@ void ResetTryOut()
     g_Offer.reset();
 }
 
-void InitTryOutUI(const NodePtr& center, const std::string& heroType)
+void OpenHeroOffer(const std::string& heroType, const char* title, const NodePtr& feeLine, std::function<void()> buy)
 {
-    OnTap(center, "Button_Close", CloseAndResume);
-    ShowHero(*center, heroType);
-    AddSparkles(*center->Get("Image_Bg"));
-    ShowStars(*center, RowOrFirst(heroType).heroStar);
+    feeLine->SetVisible(TakeShowInfo());
+    DressBuyButton(OnTap(OpenPanel(heroType, title, feeLine), "Button_LingQu", std::move(buy)));
 }
 
 void CreateTryOutUI(const Fruit& chest)
 {
     g_Offer = Offer{chest.GetConfig().GetString("TowerType"), chest.GetConfig().GetInt("TryOutRound")};
-    const auto panel = OpenPanel(g_Offer->hero, "text_freetry.png", CreateGiftLines(g_Offer->hero), "text_trynow.png",
-                                 tryOutBtn_OnWork);
+    const auto panel = OpenPanel(g_Offer->hero, "text_freetry.png", CreateGiftLines(g_Offer->hero));
+    DressButton(OnTap(panel, "Button_LingQu", tryOutBtn_OnWork), "text_trynow.png");
     panel->Get("Button_Close")->SetVisible(false);
 }
 
@@ -190,8 +190,7 @@ void CreateTryOutIsBuyUI(const std::string& ownHero, const std::string& trialHer
         return;
     if (const Tower* hero = Tower_GetAnimalTower(); hero && hero->GetTowerType() == trialHero)
         Tower_ChangeAnimal(ownHero, Record::GetInstance().GetSkillLvl(ownHero));
-    OpenPanel(trialHero, "text_recommend.png", CreatePriceLine(trialHero), g_IsGouMai ? g_BuyPath : g_GetPath,
-              [=] { Buy(ownHero, trialHero); });
+    OpenHeroOffer(trialHero, "text_recommend.png", CreatePriceLine(trialHero), [=] { Buy(ownHero, trialHero); });
 }
 
 } // namespace hg

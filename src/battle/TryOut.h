@@ -32,7 +32,7 @@ void CreateTryOutUI(const Fruit& chest);
 void tryOutBtn_OnWork();
 // Gives the player's own hero back and offers the trial hero for sale. One who is owned by now simply stays.
 void CreateTryOutIsBuyUI(const std::string& ownHero, const std::string& trialHero);
-// Fills the `Center` of ui/BearTryOut.json with the hero, and wires its close button.
-void InitTryOutUI(const NodePtr& center, const std::string& heroType);
+// Pauses a battle and offers the hero for sale, under a title of the UI kit. The host may hide the fee line.
+void OpenHeroOffer(const std::string& heroType, const char* title, const NodePtr& feeLine, std::function<void()> buy);
 
 } // namespace hg

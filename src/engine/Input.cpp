@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/TextField.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace hg {
@@ -19,7 +20,7 @@ void CollectAll(const NodePtr& node, std::vector<NodePtr>& nodes)
 
 NodePtr Input::Search(const NodePtr& node, Vec2 position, const std::function<bool(const NodePtr&)>& accepts)
 {
-    if (!node || !node->m_Visible || (node->m_Clipping && !node->Contains(position)))
+    if (!node || !node->m_Visible || node->ClipsAway(position))
         return nullptr;
     const std::vector<NodePtr>& children = node->OrderedChildren();
     auto child = children.rbegin();
@@ -54,13 +55,41 @@ void Input::TouchDown(Vec2 position)
     CancelTouch();
     const Touch touch{TouchPhase::Began, position, position, position};
     m_Touch = touch;
+    m_Pressed = nullptr;
+    m_Obstacles.clear();
     for (const NodePtr& node : NodesUnder(position)) {
         const Claim claim = node->InScene() ? node->TouchBegan(touch) : Claim::Pass;
         if (claim != Claim::Pass)
             m_Followers.emplace_back(node);
-        if (claim == Claim::Take)
-            return InviteAncestors(*node);
+        if (claim == Claim::Take) {
+            InviteAncestors(*node);
+            m_Pressed = As<Widget>(node);
+            std::ranges::copy(ObstaclesOverPressed(), std::back_inserter(m_Obstacles));
+            return;
+        }
     }
+}
+
+std::vector<NodePtr> Input::ObstaclesOverPressed() const
+{
+    std::vector<NodePtr> obstacles;
+    const NodePtr pressed = m_Pressed.Get();
+    if (!pressed || !m_Touch)
+        return obstacles;
+    Search(RunningScene(), m_Touch->start, [&](const NodePtr& node) {
+        if (node != pressed && node->StandsInTheWay(m_Touch->start))
+            obstacles.push_back(node);
+        return node == pressed;
+    });
+    return obstacles;
+}
+
+// A pop-up blocks the button under it even when it opens between press and release.
+bool Input::WasCoveredSincePress() const
+{
+    return std::ranges::any_of(ObstaclesOverPressed(), [this](const NodePtr& node) {
+        return std::ranges::find(m_Obstacles, node, &Handle<>::Get) == m_Obstacles.end();
+    });
 }
 
 void Input::InviteAncestors(const Node& taker)
@@ -80,7 +109,7 @@ void Input::TouchUp(Vec2 position)
 {
     const auto field = Focused();
     const bool leavesField = field && m_Touch && !field->Contains(m_Touch->start);
-    Continue(TouchPhase::Ended, position);
+    Continue(WasCoveredSincePress() ? TouchPhase::Cancelled : TouchPhase::Ended, position);
     if (leavesField && Focused() == field)
         Focus(nullptr);
 }

@@ -38,11 +38,16 @@ public:
 private:
     // Offers each node under the point, the topmost first, until one is accepted.
     static NodePtr Search(const NodePtr& node, Vec2 position, const std::function<bool(const NodePtr&)>& accepts);
+    std::vector<NodePtr> ObstaclesOverPressed() const;
+    bool WasCoveredSincePress() const;
     void InviteAncestors(const Node& taker);
     void Continue(TouchPhase phase, Vec2 position);
 
     std::optional<Touch> m_Touch;
     std::vector<Handle<>> m_Followers;
+    // The widget that took the touch, and the listeners over it that let the touch through.
+    Handle<> m_Pressed;
+    std::vector<Handle<>> m_Obstacles;
     std::weak_ptr<TextField> m_Focused;
 };
 

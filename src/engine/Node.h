@@ -237,6 +237,8 @@ protected:
     virtual bool FollowsDescendantTouches() const { return false; }
     // Whether it might take a touch there, which keeps the wheel from what lies below.
     virtual bool StandsInTheWay(Vec2 screen) const;
+    // Whether neither it nor its children are seen there, so that a touch passes them by.
+    virtual bool ClipsAway(Vec2 screen) const { return m_Clipping && !Contains(screen); }
     // The wheel turned over its box; true when it used that.
     virtual bool WheelTurned(double /*notches*/) { return false; }
 

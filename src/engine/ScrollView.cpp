@@ -95,11 +95,10 @@ void ScrollView::TouchContinued(const Touch& touch)
     if (touch.phase == TouchPhase::Moved)
         Drag(touch);
     // Neither a drag nor a tap on a child is a tap on the view.
-    const bool cancelled = touch.phase == TouchPhase::Ended;
+    const bool lifted = touch.phase == TouchPhase::Ended;
     if (touch.phase != TouchPhase::Moved)
         m_Dragging = false;
-    Widget::TouchContinued(
-        {cancelled ? TouchPhase::Cancelled : touch.phase, touch.position, touch.previous, touch.start});
+    Widget::TouchContinued({lifted ? TouchPhase::Cancelled : touch.phase, touch.position, touch.previous, touch.start});
 }
 
 void ScrollView::Drag(const Touch& touch)

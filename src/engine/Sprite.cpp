@@ -136,6 +136,17 @@ Ptr<StencilNode> StencilNode::Create(NodePtr stencil, bool inverted)
     return node;
 }
 
+bool StencilNode::HasPlainStencil() const
+{
+    return m_Stencil && m_Stencil->ChildCount() == 0 && m_Stencil->InkBox().width > 0;
+}
+
+bool StencilNode::ClipsAway(Vec2 screen) const
+{
+    return Node::ClipsAway(screen) ||
+           (HasPlainStencil() && m_Stencil->InkBox().Contains(m_Stencil->FromScreen(screen)) == m_Inverted);
+}
+
 void StencilNode::DrawTree(const Canvas& own, const Canvas& inherited)
 {
     if (!m_Stencil)
@@ -146,7 +157,7 @@ void StencilNode::DrawTree(const Canvas& own, const Canvas& inherited)
     const Affine space = holder && holder.get() != this ? holder->ToScreen() : own.transform;
     const Rect screen{{}, kScreenSize};
     const Rect ink = m_Stencil->InkBox();
-    const bool bounded = !m_Inverted && m_Stencil->ChildCount() == 0 && ink.width > 0;
+    const bool bounded = !m_Inverted && HasPlainStencil();
     const Rect bounds = bounded ? (space * m_Stencil->ToParent()).Apply(ink).Intersection(screen) : screen;
     if (bounds.width <= 0 || bounds.height <= 0)
         return;

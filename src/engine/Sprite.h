@@ -51,6 +51,7 @@ private:
 
 // Shows its children only where the stencil is opaque. The stencil stands in this node's space like a child, runs its
 // actions and is itself not seen. It may also be a node that has a parent elsewhere, and is then seen there as well.
+// Touches are clipped too, by the stencil's box.
 class StencilNode : public Node {
 public:
     static Ptr<StencilNode> Create(NodePtr stencil, bool inverted = false);
@@ -58,8 +59,12 @@ public:
 
 protected:
     void DrawTree(const Canvas& own, const Canvas& inherited) override;
+    bool ClipsAway(Vec2 screen) const override;
 
 private:
+    // Whether the stencil's ink box holds all that it draws.
+    bool HasPlainStencil() const;
+
     NodePtr m_Stencil;
     bool m_Inverted = false;
 };

@@ -1,6 +1,5 @@
 #include "shop/GoodsGrants.h"
 
-#include "GameSceneMgr.h"
 #include "Globals.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
@@ -53,7 +52,6 @@ void BuyShopGift(int goodsId)
 
 void BuyHero(int)
 {
-    GsMgr_CloseTipUI();
     Record::GetInstance().AddHero(kSoldHero);
     ShowBoughtHero();
     Tower_ChangeAnimal(kSoldHero, 1);

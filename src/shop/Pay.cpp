@@ -43,11 +43,13 @@ Goods g_GoodsId[]{
 PayReturnTable g_PayReturnTable;
 std::optional<int> s_AwaitedGoods;
 std::weak_ptr<Node> s_BuyingScene;
+Handle<> s_Seller; // the pop-up that was open when it was asked for
 
 void Await(int goodsId, PayReturnTable then)
 {
     s_AwaitedGoods = goodsId;
     s_BuyingScene = RunningScene();
+    s_Seller = GsMgr_GetTipUI();
     g_PayReturnTable = std::move(then);
 }
 
@@ -61,6 +63,12 @@ void RunContinuation(std::optional<int> goodsId)
     // It leads back to a screen of the scene that asked, which would be out of place in any other.
     if (s_BuyingScene.lock() == RunningScene())
         then.Run();
+}
+
+// A pop-up that opened while the host took its time may be the only way on, such as the offer to relive.
+bool HasPlayerMovedOn()
+{
+    return s_AwaitedGoods && s_Seller.Get() != GsMgr_GetTipUI();
 }
 
 bool IsGrantedFree()
@@ -82,8 +90,13 @@ void AskBeforePaying(const Goods& goods, const PayReturnTable& then)
     DialogBox_Push({
         .msg = {.Context = {{.Txt = fmt::format("点击“购买”将从您话费账户支付{}元", yuan)}}, .fontSize = 20},
         .caption = CompLabelDesc{.Context = {{.Txt = fmt::format("{}，花费{}元？", goods.name, yuan), .strokeSize = 3}},
-                                 .Wrap = 450, .fontSize = 26, .fontColor = kWhite, .strokeEnabled = true},
-        .leftCmd = DialogCmd{.spr = "ui/UiKit/btn1_y1.png", .txt = "购买", .callFun = [&goods, then] { SendPayRequest(goods, then); }},
+                                 .Wrap = 450,
+                                 .fontSize = 26,
+                                 .fontColor = kWhite,
+                                 .strokeEnabled = true},
+        .leftCmd = DialogCmd{.spr = "ui/UiKit/btn1_y1.png",
+                             .txt = "购买",
+                             .callFun = [&goods, then] { SendPayRequest(goods, then); }},
         .rightCmd = DialogCmd{.spr = "ui/UiKit/btn1_g1.png", .txt = "取消"},
     });
 }
@@ -126,12 +139,15 @@ void BuySuccess(int goodsId)
 
     if (ShopUI::IsOpen())
         ShopUI::UpdateMoney();
-    else
+    else if (!HasPlayerMovedOn())
         GsMgr_CloseTipUI();
     RunContinuation(goodsId);
 }
 
-void BuyFailure(std::optional<int> goodsId) { RunContinuation(goodsId); }
+void BuyFailure(std::optional<int> goodsId)
+{
+    RunContinuation(goodsId);
+}
 
 bool HasPayGoods(int goodsId)
 {
@@ -140,7 +156,10 @@ bool HasPayGoods(int goodsId)
     return payCode && LangBridge_HasPayGoods(*payCode);
 }
 
-void SetShowInfo(const std::string& field) { g_IsShowInfo = field == "1"; }
+void SetShowInfo(const std::string& field)
+{
+    g_IsShowInfo = field == "1";
+}
 
 void SetGoumai(const std::string& field)
 {
@@ -149,8 +168,14 @@ void SetGoumai(const std::string& field)
     g_LJGMInfo = g_IsGouMai ? "立即购买" : "立即获取";
 }
 
-void SetDropGift(const std::string& field) { Record::GetInstance().SetDropGift(field == "1"); }
+void SetDropGift(const std::string& field)
+{
+    Record::GetInstance().SetDropGift(field == "1");
+}
 
-bool TakeShowInfo() { return std::exchange(g_IsShowInfo, true); }
+bool TakeShowInfo()
+{
+    return std::exchange(g_IsShowInfo, true);
+}
 
 } // namespace hg

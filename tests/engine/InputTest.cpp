@@ -39,6 +39,31 @@ TEST_F(Touches, ThatAWidgetClaimedReachNothingBelowEvenAfterItIsGone)
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Touches, DoNotTapAButtonThatAPopUpCoveredWhileItWasHeld)
+{
+    AddButton(scene, "button", {0, 0, 100, 100});
+    scene->Add(Node::Create(), 1)->Listen({.began = [](const Touch&) { return Claim::Watch; }});
+    Tap({50, 50});
+
+    input.TouchDown({50, 50});
+    scene->Add(Node::Create(), 2)->Listen({});
+    input.TouchUp({50, 50});
+    EXPECT_THAT(events, ElementsAre("button"));
+}
+
+TEST_F(Touches, PassWhatAStencilCutsAway)
+{
+    AddButton(scene, "below", {0, 0, 200, 200});
+    for (const bool inverted : {false, true}) {
+        const auto window = scene->AddAt(StencilNode::Create(Panel::Create(kWhite, {50, 50}), inverted), {20, 20});
+        AddButton(window, "shown", {0, 0, 150, 150});
+        Tap({60, 60});
+        Tap({100, 100});
+        window->Remove();
+    }
+    EXPECT_THAT(events, ElementsAre("shown", "below", "below", "shown"));
+}
+
 TEST_F(Touches, TellEnabledTouchableAndGreyApart)
 {
     AddButton(scene, "below", {0, 0, 100, 100});

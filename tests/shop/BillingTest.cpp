@@ -55,8 +55,9 @@ protected:
 TEST_F(Billing, EveryChannelsCodesLeadBackToTheirGoods)
 {
     std::set<const PayCodeTable*> tables;
-    for (const char* channel : {"Korvi", "Zelpa", "Mif", "Urno", "Plovi", "Trebka", "Vosse", "Dovri", "Galdo", "Ostrel", "Rissa",
-                                "Wepo", "Yarbi", "Selk", "Zunta", "Tavno", "Hesko", "Jorra", "Abrel", "Bisko", "Cumra", "Nelvi"}) {
+    for (const char* channel :
+         {"Korvi", "Zelpa", "Mif",  "Urno",  "Plovi", "Trebka", "Vosse", "Dovri", "Galdo", "Ostrel", "Rissa",
+          "Wepo",  "Yarbi", "Selk", "Zunta", "Tavno", "Hesko",  "Jorra", "Abrel", "Bisko", "Cumra",  "Nelvi"}) {
         g_MediaCode = channel;
         tables.insert(&GetGoodsPayCodeTable());
         for (int goods = 1001; goods <= 1015; ++goods)
@@ -85,7 +86,8 @@ TEST_F(Billing, APaidAnswerBehindBadOnesIsStillGranted)
 {
     StartOn("Mif");
     ShopUI_Open(EShopTab::Cakes);
-    EXPECT_EQ(Answer("pay", {Code(1001) + "^0", "^", "12345^1", Code(1002), Code(1004) + "^1"}), (Counts{{Diamond, 400}}));
+    EXPECT_EQ(Answer("pay", {Code(1001) + "^0", "^", "12345^1", Code(1002), Code(1004) + "^1"}),
+              (Counts{{Diamond, 400}}));
     EXPECT_EQ(TextOf("shopUI/diamond"), "400");
 }
 
@@ -107,6 +109,30 @@ TEST_F(Billing, AContinuationRunsOnceAndOnlyForItsOwnPurchase)
     BuyGoods(1016, Counting());
     Answer("pay", {"^"});
     EXPECT_EQ(m_Continued, 2) << "goods without a pay code were never asked for";
+}
+
+TEST_F(Billing, ALateAnswerLeavesThePopUpThatCameAfterItsOwn)
+{
+    StartOn("Mif");
+    BuyUI::BuyItem(EBuyItem::Relive, PayReturnTable([] { BuyUI::BuyItem(EBuyItem::Honey); }));
+    Wait(kEntrance);
+    Tap("Button_2");
+    Tap("Button_close");
+    EXPECT_EQ(Answer("pay", {Code(kReliveGoods) + "^1"}), (Counts{{Relive, 2}}));
+    EXPECT_TRUE(IsShown("Buy_Honey"));
+}
+
+TEST_F(Billing, SomeCarriersGetShortPriceTexts)
+{
+    StartOn("Mif");
+    g_OperatorsType = 1;
+    BuyUI::BuyDiamond();
+    EXPECT_TRUE(Shows("仅需19元内含大量钻石!"));
+    OpenGiftUI(ShopGiftConfig(4));
+    EXPECT_TRUE(Shows("至尊宝盒,资费20元!"));
+    g_IsShowInfo = false;
+    BuyUI::BuyFood();
+    EXPECT_FALSE(Shows("仅需"));
 }
 
 TEST_F(Billing, TrebkaAsksFirstAndForgetsACancelledPurchase)

@@ -30,16 +30,6 @@ NodePtr ShownHub()
     return g_ChooseLvlUIWidget ? g_ChooseLvlUIWidget.Get() : g_ChooseHeroWidget.Get();
 }
 
-void ShowCount(const NodePtr& holder, ESaveNumType kind)
-{
-    constexpr int64_t kLargestShown = 99999;
-    if (!holder)
-        return;
-    const int64_t count = Record::GetInstance().GetData(kind);
-    Util::ReplaceWithBMFont(kNumberFont, holder, count > kLargestShown ? "99999+" : std::to_string(count));
-    holder->SetScale(count > kLargestShown ? 0.68 : 0.8);
-}
-
 void WireShop(const NodePtr& center)
 {
     OnTap(center, "Money/Button_Cookies", [] { ShopUI_Open(EShopTab::Cakes); });
@@ -149,8 +139,8 @@ void ChooseLevelUI_UpdateTreasure(const NodePtr& money)
 {
     if (!money)
         return;
-    ShowCount(money->Find("Cooking/Cookies"), ESaveNumType::Food);
-    ShowCount(money->Find("Diamond/Cookies"), ESaveNumType::Diamond);
+    ShopUI::ShowCount(money->Find("Cooking/Cookies"), ESaveNumType::Food);
+    ShopUI::ShowCount(money->Find("Diamond/Cookies"), ESaveNumType::Diamond);
 }
 
 void ChooseLevelUI_UpdateGiftButton()

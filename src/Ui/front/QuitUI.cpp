@@ -4,6 +4,7 @@
 #include "LangBridge.h"
 #include "Ui/front/LoginUI.h"
 #include "Ui/shop/BuyUI.h"
+#include "Ui/shop/ItemGrant.h"
 #include "Util.h"
 #include "core/NativeUtil.h"
 #include "engine/Engine.h"
@@ -39,26 +40,12 @@ void LeaveOffer()
     OpenQuitAlert();
 }
 
-const char* ShortName(EShopItemType kind)
-{
-    switch (kind) {
-    case EShopItemType::Honey:
-        return "蜂蜜";
-    case EShopItemType::Relive:
-        return "复活心";
-    case EShopItemType::Food:
-        return "蛋糕";
-    default:
-        return "";
-    }
-}
-
 void DescribePack(const NodePtr& holder, const GiftPack& pack)
 {
     std::string contents;
     for (const RewardEntry& entry : pack.gift)
-        contents +=
-            fmt::format("{}{}×{}", contents.empty() ? "内含" : "、", ShortName(entry.itemType), entry.itemCount);
+        contents += fmt::format("{}{}×{}", contents.empty() ? "内含" : "、", ShopUI::GetTypeName(entry.itemType).name,
+                                entry.itemCount);
     SetText(holder, "Greeting", fmt::format(g_NoteGiftTip_1, pack.name));
     SetText(holder, "Contents", contents);
     SetText(holder, "FeeLine", fmt::format(g_NoteGiftTip_2, Util::ToInt(pack.moneyValue)));

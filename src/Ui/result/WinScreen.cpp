@@ -6,6 +6,7 @@
 #include "Ui/festival/FestivalUI.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/result/WinRewards.h"
+#include "Ui/shop/BuyUI.h"
 #include "battle/ActorTools.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -159,8 +160,7 @@ NodePtr WinInit(PlayedLevel level)
 
     const auto rewards = SettleWin(level, stars, seconds);
     FestivalGambleUI::AddScore(center, level.chapterId, level.levelId);
-    const auto total = BitmapLabel::Create(kBigNumberFont, fmt::format("×{}", TotalCakes(rewards)));
-    center->Get("win/food")->AddAt(total, {115, 33})->SetScale(0.8);
+    center->Get("win/food")->AddAt(CountLabel(TotalCakes(rewards), 0.8), {115, 33});
     const auto showButtons = [handle = Handle<>(center), level] {
         if (handle)
             ShowButtons(handle.Get(), level);

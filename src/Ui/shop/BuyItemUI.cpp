@@ -37,7 +37,10 @@ constexpr std::array<ItemOffers, 4> g_BuyItem{{
     {"Buy_Relive", "popup1_preborn.png", {{{"补充1组", 5, 1000}, {"补充2个", 2, 3, false, kReliveGoods}}}},
 }};
 
-const ItemOffers& OffersOf(EBuyItem kind) { return g_BuyItem.at(static_cast<std::size_t>(kind) - 1); }
+const ItemOffers& OffersOf(EBuyItem kind)
+{
+    return g_BuyItem.at(static_cast<std::size_t>(kind) - 1);
+}
 
 // Answers the reward's text.
 std::string Grant(EBuyItem kind, int count)
@@ -64,11 +67,9 @@ void Buy(EBuyItem kind, const Offer& offer, const PayReturnTable& then)
 {
     if (offer.paycode)
         return BuyGoods(*offer.paycode, then);
-    Record& record = Record::GetInstance();
-    if (record.GetData(ESaveNumType::Diamond) < offer.moneyValue)
+    if (!Record::GetInstance().DelData(ESaveNumType::Diamond, offer.moneyValue))
         return BuyUI::BuyDiamond(PayReturnTable([kind, then] { BuyUI::BuyItem(kind, then); }), offer.moneyValue);
 
-    record.DelData(ESaveNumType::Diamond, offer.moneyValue);
     ShowReward(OffersOf(kind).icon, Grant(kind, offer.count));
     GsMgr_CloseTipUI();
     // Whoever bought replays on the way to one need not be asked again.
@@ -90,8 +91,8 @@ void ShowOffer(const NodePtr& center, EBuyItem kind, int side, const PayReturnTa
     As<BitmapLabel>(part("text_", side + 2))->SetText(fmt::format("×{}{}", offer.count, offer.IsWuXian ? "天" : ""));
 
     const NodePtr button = part("Button_", side);
-    const std::string price = fmt::format("{}{}", offer.moneyValue, offer.paycode ? "元" : "");
-    button->AddAt(IconAndNumber(offer.paycode ? "icon_rmb.png" : "icon_diamond.png", 0.6, price, 0.75, kBigNumberFont), button->Center() + kButtonFace);
+    const PackageType currency = offer.paycode ? PackageType::RMB : PackageType::Diamond;
+    button->AddAt(PriceTag(currency, offer.moneyValue, 0.75, kBigNumberFont), button->Center() + kButtonFace);
     OnTap(button, [kind, &offer, then] { Buy(kind, offer, then); });
 }
 

@@ -26,8 +26,6 @@ struct Currency {
     bool& isFirst;
     const char* word;
     const char* title;
-    const char* event;
-    EShopTab tab;
 };
 
 // The run's first offer is the largest pack; later ones are the smallest that is enough.
@@ -86,32 +84,70 @@ NodePtr InitUI(const Currency& currency, const PayReturnTable& then, int64_t nee
     return panel;
 }
 
-void OpenTopUp(const Currency& currency, const PayReturnTable& then, int64_t need)
+NodePtr InitFood(const PayReturnTable& then, int64_t need)
 {
-    if (g_MediaCode == "Zelpa")
-        return ShopUI_Open(currency.tab, then);
+    return InitUI({ShopFoodConfig, g_isFirstFood, "蛋糕", "text_addcake"}, then, need);
+}
+
+NodePtr InitDiamond(const PayReturnTable& then, int64_t need)
+{
+    return InitUI({ShopDiamondConfig, g_isFirstDiamond, "钻石", "text_adddiamond"}, then, need);
+}
+
+bool TopsUpInTheShop()
+{
+    return g_MediaCode == "Zelpa";
+}
+
+void OpenTopUp(const NodePtr& panel, const char* event)
+{
     GameScene_SetPause(true);
-    LangBridge_Event("showshop", currency.event, "1");
-    GsMgr_CreateTipUI(InitUI(currency, then, need));
+    LangBridge_Event("showshop", event, "1");
+    GsMgr_CreateTipUI(panel);
 }
 
 } // namespace
 
 void BuyUI::BuyFood(PayReturnTable then, int64_t need)
 {
-    OpenTopUp({ShopFoodConfig, g_isFirstFood, "蛋糕", "text_addcake", "补充面包界面", EShopTab::Cakes}, then, need);
+    if (TopsUpInTheShop())
+        return ShopUI_Open(EShopTab::Cakes, std::move(then));
+    OpenTopUp(InitFood(then, need), "补充面包界面");
 }
 
 void BuyUI::BuyDiamond(PayReturnTable then, int64_t need)
 {
-    OpenTopUp({ShopDiamondConfig, g_isFirstDiamond, "钻石", "text_adddiamond", "补充钻石界面", EShopTab::Diamonds},
-              then, need);
+    if (TopsUpInTheShop())
+        return ShopUI_Open(EShopTab::Diamonds, std::move(then));
+    OpenTopUp(InitDiamond(then, need), "补充钻石界面");
+}
+
+void DressButton(const NodePtr& button, std::string_view word)
+{
+    button->AddAt(KitSprite(word), button->Center() + kButtonFace);
+    Btn_Light(button, button->Summary().picture, 0.5);
 }
 
 void DressBuyButton(const NodePtr& button)
 {
-    button->AddAt(KitSprite(g_IsGouMai ? g_BuyPath : g_GetPath), button->Center() + kButtonFace);
-    Btn_Light(button, KitPath("btn1_g1.png"), 0.5);
+    DressButton(button, g_IsGouMai ? g_BuyPath : g_GetPath);
+}
+
+const char* CurrencyIcon(PackageType currency)
+{
+    if (currency == PackageType::RMB)
+        return "icon_rmb.png";
+    return currency == PackageType::Food ? "icon_food.png" : "icon_diamond.png";
+}
+
+std::string PriceText(PackageType currency, double price)
+{
+    return fmt::format("{}{}", price, currency == PackageType::RMB ? "元" : "");
+}
+
+NodePtr PriceTag(PackageType currency, double price, double numberScale, std::string_view font)
+{
+    return IconAndNumber(CurrencyIcon(currency), 0.6, PriceText(currency, price), numberScale, font);
 }
 
 NodePtr SparklingIcon(std::string_view picture, double width)

@@ -37,8 +37,16 @@ void OpenGiftUI(const GiftPack& pack, PayReturnTable then = {}, bool freeFirst =
 
 // --- What the purchase screens share ---
 
-// Puts "buy now" or "get now", as the host wants it worded, on a green button, under a sheen.
+// Puts a word picture of the UI kit on the button, under a sheen.
+void DressButton(const NodePtr& button, std::string_view word);
+// The word is "buy now" or "get now", as the host wants it.
 void DressBuyButton(const NodePtr& button);
+// The currency's picture in the UI kit.
+const char* CurrencyIcon(PackageType currency);
+// "6元" for real money, else the bare number.
+std::string PriceText(PackageType currency, double price);
+// The two side by side, centred on the node's origin.
+NodePtr PriceTag(PackageType currency, double price, double numberScale, std::string_view font);
 // A picture of the UI kit, fitted to that width and glinting, centred on the node's origin.
 NodePtr SparklingIcon(std::string_view picture, double width);
 // "×" and the count, in large golden figures.

@@ -15,23 +15,19 @@ namespace {
 constexpr double kPriceScale = 1.2;
 constexpr double kLoweredButton = 20;
 
-const char* CurrencyIcon(PackageType type)
+void ShowPrice(Node& cell, PackageType type, double price)
 {
-    return type == PackageType::RMB ? "icon_rmb.png" : type == PackageType::Food ? "icon_food.png" : "icon_diamond.png";
-}
-
-NodePtr PriceTag(PackageType type, double price)
-{
-    const std::string text = fmt::format("{}{}", price, type == PackageType::RMB ? "元" : "");
-    return IconAndNumber(CurrencyIcon(type), 0.6, text, kPriceScale, g_shopFnt);
+    cell.Get("Price")->Add(PriceTag(type, price, kPriceScale, g_shopFnt));
 }
 
 NodePtr FormerPrice(PackageType type, double price)
 {
     const auto words = [](const std::string& text) { return CompLabel::CreateStrokeFont(text, 18); };
     const NodePtr line = type == PackageType::RMB
-        ? CompLabel::CreateComplexLabel({{.Txt = words(fmt::format("原价 ￥{}", price))}})
-        : CompLabel::CreateComplexLabel({{.Txt = words("原价")}, {.Spr = KitPath(CurrencyIcon(type)), .Scale = 0.35}, {.Txt = words(fmt::format("{}", price))}});
+                             ? CompLabel::CreateComplexLabel({{.Txt = words(fmt::format("原价 ￥{}", price))}})
+                             : CompLabel::CreateComplexLabel({{.Txt = words("原价")},
+                                                              {.Spr = KitPath(CurrencyIcon(type)), .Scale = 0.35},
+                                                              {.Txt = words(fmt::format("{}", price))}});
     line->Add(KitSprite("strikethrough.png"));
     return line;
 }
@@ -43,7 +39,10 @@ Ptr<Widget> WireBuyButton(const NodePtr& cell, int row, std::function<void()> bu
     return button;
 }
 
-void Lower(Node& node) { node.SetPosition(node.Position() - Vec2{0, kLoweredButton}); }
+void Lower(Node& node)
+{
+    node.SetPosition(node.Position() - Vec2{0, kLoweredButton});
+}
 
 // A picture over its count, or, where room is short, beside it.
 NodePtr EntryView(const RewardEntry& entry, bool small)
@@ -102,7 +101,7 @@ NodePtr GiftCell(const GiftPack& pack, int row, std::function<void()> buy)
     cell->Get<Sprite>("Picture")->SetPicture(KitPath(pack.sedIcon));
     ShowPackName(cell, pack.name);
     ShowEntries(*cell->Get("Entries"), pack.gift);
-    cell->Get("Price")->Add(PriceTag(pack.moneyType, pack.buyId == kLuckyPacketGoods ? g_xingyunHBMoney : pack.moneyValue));
+    ShowPrice(*cell, pack.moneyType, pack.buyId == kLuckyPacketGoods ? g_xingyunHBMoney : pack.moneyValue);
     cell->Get("FormerPrice")->Add(FormerPrice(pack.moneyType, pack.oldMoneyValue));
 
     const auto button = WireBuyButton(cell, row, std::move(buy));
@@ -123,7 +122,7 @@ NodePtr ItemCell(const ShopItem& item, int row, std::function<void()> buy)
     cell->Get("Endless")->SetVisible(IsUnlimitedPeriod(type));
     SetText(cell, "Name", ItemLabel(item.entry));
     SetText(cell, "Stock", StockLine(type));
-    cell->Get("Price")->Add(PriceTag(item.moneyType, item.moneyValue));
+    ShowPrice(*cell, item.moneyType, item.moneyValue);
     WireBuyButton(cell, row, std::move(buy));
     return cell;
 }
@@ -134,7 +133,7 @@ NodePtr MoneyCell(const MoneyPack& pack, int row, std::function<void()> buy)
     SetText(cell, "Name", pack.name);
     cell->Get("Picture")->Add(SparklingIcon(pack.sedIcon, 132));
     cell->Get("Amount")->Add(IconAndNumber(pack.icon, 0.7, fmt::format("×{}", pack.count), 0.65, kBigNumberFont));
-    cell->Get("Price")->Add(PriceTag(PackageType::RMB, pack.moneyValue));
+    ShowPrice(*cell, PackageType::RMB, pack.moneyValue);
 
     const auto button = WireBuyButton(cell, row, std::move(buy));
     if (pack.oldMoneyValue != pack.moneyValue)
@@ -147,7 +146,8 @@ NodePtr MoneyCell(const MoneyPack& pack, int row, std::function<void()> buy)
 std::string ItemLabel(const RewardEntry& entry)
 {
     const std::string name = ShopUI::GetTypeName(entry.itemType).name;
-    return IsUnlimitedPeriod(entry.itemType) ? fmt::format("{}:{}天", name, entry.itemCount) : fmt::format("{}x{}", name, entry.itemCount);
+    return IsUnlimitedPeriod(entry.itemType) ? fmt::format("{}:{}天", name, entry.itemCount)
+                                             : fmt::format("{}x{}", name, entry.itemCount);
 }
 
 } // namespace hg

@@ -180,10 +180,8 @@ bool ShopUI::CheckBuy(PackageType moneyType, double moneyValue)
         return true;
     const bool cakes = moneyType == PackageType::Food;
     const ESaveNumType kind = cakes ? ESaveNumType::Food : ESaveNumType::Diamond;
-    const auto price = static_cast<int64_t>(moneyValue);
-    Record& record = Record::GetInstance();
-    if (record.GetData(kind) >= price)
-        return record.DelData(kind, price);
+    if (Record::GetInstance().DelData(kind, static_cast<int64_t>(moneyValue)))
+        return true;
     GsMgr_ShowTipWithText(cakes ? "蛋糕不足,请购买蛋糕!" : "钻石不足,请购买钻石!");
     ShowTab(cakes ? EShopTab::Cakes : EShopTab::Diamonds);
     return false;

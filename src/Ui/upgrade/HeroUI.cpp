@@ -11,7 +11,6 @@
 #include "core/Tower.h"
 #include "engine/Engine.h"
 #include "shop/Pay.h"
-#include "util/Geometry.h"
 #include "util/HeroModel.h"
 #include "util/Recipes.h"
 #include "util/RewardPopup.h"
@@ -35,11 +34,6 @@ std::string TwoLineInfo(const HeroRow& hero)
     return info;
 }
 
-std::string Yuan(int price)
-{
-    return std::to_string(price) + "元";
-}
-
 void ShowTips(const HeroRow& hero)
 {
     Util_AddItemAction({.text = "“" + HeroText(hero, "Name") + "” 购买成功!", .node = RewardFigure(hero.towerType)});
@@ -48,24 +42,9 @@ void ShowTips(const HeroRow& hero)
 NodePtr FeeLine(const HeroRow& hero)
 {
     const std::string name = HeroText(hero, "Name");
-    const std::string price = Yuan(*hero.buyRMB);
-    const auto line = g_OperatorsType == 1 ? CreateLabel(fmt::format("{},资费{}!", name, price), 46)
-                                           : CreateLabel(fmt::format(g_NoteTryBearTip_1, name, price), 20);
-    line->SetVisible(TakeShowInfo());
-    return line;
-}
-
-void OfferForRealMoney(const HeroRow& hero)
-{
-    auto panel = Layout::Load("ui/BearTryOut.json");
-    InitTryOutUI(panel->Get("Center"), hero.towerType);
-    const auto background = panel->Get("Image_Bg");
-    background->AddAt(KitSprite("text_CallBear3.png"), CenterPos(background, 0, 180), 1);
-    background->AddAt(FeeLine(hero), CenterPos(background, 0, 99), 1);
-    const auto button = OnTap(panel, "Button_LingQu", [] { BuyGoods(kHeroGoods); });
-    button->AddAt(KitSprite(g_IsGouMai ? g_BuyPath : g_GetPath), button->Center() + kButtonFace, 1);
-    Btn_Light(button, KitPath("btn1_g2.png"));
-    GsMgr_CreateTipUI(panel);
+    const std::string price = PriceText(PackageType::RMB, *hero.buyRMB);
+    return g_OperatorsType == 1 ? CreateLabel(fmt::format("{},资费{}!", name, price), 46)
+                                : CreateLabel(fmt::format(g_NoteTryBearTip_1, name, price), 20);
 }
 
 void ShowPurchase(const NodePtr& center, int heroIndex, const HeroOptions& options)
@@ -84,7 +63,7 @@ void ShowPurchase(const NodePtr& center, int heroIndex, const HeroOptions& optio
     if (hero.buyDiamond)
         Util::ReplaceWithBMFont(kBigNumberFont, price, std::to_string(*hero.buyDiamond));
     else if (hero.buyRMB)
-        Util::ReplaceWithBMFont(g_shopFnt, price, Yuan(*hero.buyRMB), 1.4);
+        Util::ReplaceWithBMFont(g_shopFnt, price, PriceText(PackageType::RMB, *hero.buyRMB), 1.4);
 }
 
 } // namespace
@@ -134,7 +113,7 @@ void BuyHero(int heroIndex, const PayReturnTable& then)
     if (!hero || record.IsBuyHero(hero->towerType))
         return;
     if (hero->buyRMB)
-        return OfferForRealMoney(*hero);
+        return OpenHeroOffer(hero->towerType, "text_CallBear3.png", FeeLine(*hero), [] { BuyGoods(kHeroGoods); });
     if (!hero->buyDiamond)
         return;
     if (!record.DelData(ESaveNumType::Diamond, *hero->buyDiamond))

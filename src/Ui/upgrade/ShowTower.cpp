@@ -15,6 +15,7 @@
 #include "util/Widgets.h"
 
 namespace hg {
+namespace ShowTowerUI {
 namespace {
 
 constexpr std::array g_ShowTowerConfig{"HuoChai", "PingGuoZhaDan", "LengDong", "LengGuang", "ZuQiu",    "YuSan",
@@ -51,9 +52,9 @@ int StepsLeft(const std::string& type)
 
 // --- The page of the selected tower ---
 
-void ShowModel(Node& bench, const ConfigNode& config)
+void ShowModel(Node& bench, const std::string& type)
 {
-    const ConfigNode look = config.Has("Anim") ? config : config.GetChildren("Levels").back();
+    const ConfigNode look = ShownLook(type);
     bench.RemoveChild(Tag::Model);
     bench.AddAt(Model::Create(look.GetString("Anim"), look.GetString("AnimName")), kModelPlace, 2, Tag::Model)
         ->SetScale(1.6)
@@ -68,7 +69,7 @@ void ShowProse(Node& field, const std::string& text)
         field.Center());
 }
 
-void DressButton(Button& button, const std::string& type)
+void ShowStepsLeft(Button& button, const std::string& type)
 {
     button.RemoveChild(Tag::Badge);
     button.RemoveChild(Tag::GreyLabel);
@@ -87,7 +88,7 @@ void ShowOffer(Node& center, const std::string& type)
 {
     center.Get("Image_15")->SetVisible(HasAttack(type));
     center.Get("money_bar")->SetVisible(HasAttack(type));
-    DressButton(*center.Get<Button>("Button_lvlUp"), type);
+    ShowStepsLeft(*center.Get<Button>("Button_lvlUp"), type);
     const auto price = center.Get("lvlUp");
     if (!HasAttack(type)) {
         ShowStep(*center.Get("AttackAbiliy"), "无");
@@ -141,7 +142,7 @@ void Select(const NodePtr& center, const std::string& type)
 
     const ConfigNode config = Tower::GetTowerConfig().GetChildByName(type);
     MarkCell(*center, type);
-    ShowModel(*center->Get("TowerIcon"), config);
+    ShowModel(*center->Get("TowerIcon"), type);
     SetText(center, "TowerIcon/Label_Name", config.GetString("Name"));
     SetText(center, "TowerIcon/Label_Level", fmt::format("LV.{}", StrengthOf(type)));
     ShowProse(*center->Get("Describe"), config.GetString("Descp"));
@@ -176,7 +177,7 @@ void FillCell(const NodePtr& cell, const NodePtr& center, const std::string& typ
     }
 }
 
-void FillGrid(const NodePtr& center)
+void InitDate(const NodePtr& center)
 {
     const auto view = center->Get<ScrollView>("ScrollView");
     const Size cellSize{view->GetSize().width / kGrid.columns, view->GetSize().height / kGrid.rows};
@@ -200,21 +201,28 @@ void LightBench(const NodePtr& bench)
     Anim_StarFlash2(bench, 100, 100, bench->Center().x - 50, bench->Center().y - 50);
 }
 
-void OpenBookAt(const std::string& type)
+NodePtr Create(const std::string& type)
 {
-    const auto panel = Layout::Load("ui/Turret_Book.json");
+    auto panel = Layout::Load("ui/Turret_Book.json");
     const auto center = panel->Get("Center");
     OnTap(center, "Button_Close", GsMgr_CloseTipUI);
-    FillGrid(center);
+    InitDate(center);
     LightBench(center->Get("TowerIcon"));
     Select(center, type);
-    GsMgr_CreateTipUI(panel, {.name = "showTowerUI", .entrance = TipUIConfig::showTowerUI});
+    return panel;
+}
+
+void OpenBookAt(const std::string& type)
+{
+    GsMgr_CreateTipUI(Create(type), {.name = "showTowerUI", .entrance = TipUIConfig::showTowerUI});
 }
 
 } // namespace
+} // namespace ShowTowerUI
 
 void OpenShowTowerUI()
 {
+    using namespace ShowTowerUI;
     OpenBookAt(*std::find_if(g_ShowTowerConfig.rbegin(), g_ShowTowerConfig.rend(), IsOpen));
 }
 

@@ -1,7 +1,6 @@
 #include "Ui/upgrade/Strength.h"
 
 #include "Record.h"
-#include "core/Config.h"
 #include "core/Tower.h"
 #include "util/Numbers.h"
 #include "util/RewardPopup.h"
@@ -25,11 +24,7 @@ int Special_TowerShow(const std::string& towerType, int attack)
 
 void ShowGain(const std::string& towerType, int before)
 {
-    const ConfigNode config = ConfigOf(towerType);
-    const ConfigNode topLevel = config.GetChildByName("Levels").GetChildByIndex(config.GetArrayCount("Levels") - 1);
-    const ConfigNode look = config.GetString("Anim").empty() ? topLevel : config;
-    if (look.GetString("Anim").empty())
-        return;
+    const ConfigNode look = ShownLook(towerType);
     const auto attackAt = [&](int level) { return std::to_string(ShownAttack(towerType, level)); };
     Util_AddItemAction({.scale = 1.5,
                         .animFile = look.GetString("Anim"),
@@ -51,6 +46,12 @@ int ShownAttack(const std::string& towerType, int level)
     const ConfigNode config = ConfigOf(towerType);
     const double power = config.GetChildByName("Levels").GetChildByIndex(0).GetFloat("Power");
     return Special_TowerShow(towerType, Util::ToInt(power * std::pow(1 + config.GetFloat("StrengthValue"), level - 1)));
+}
+
+ConfigNode ShownLook(const std::string& towerType)
+{
+    const ConfigNode config = ConfigOf(towerType);
+    return config.Has("Anim") ? config : config.GetChildren("Levels").back();
 }
 
 void RaiseStrength(const std::string& towerType)

@@ -3,9 +3,11 @@
 #include "Ui/front/Progression.h"
 #include "Ui/result/WinRewards.h"
 #include "battle/FlowTest.h"
+#include "guidance/Achievement.h"
 #include "util/Sound.h"
 
 #include <algorithm>
+#include <map>
 
 namespace hg {
 namespace {
@@ -52,7 +54,7 @@ protected:
         return amounts;
     }
 
-    void DeclineGift()
+    void DeclineGift(std::string_view pack)
     {
         Tap("Button_LingQu");
         WaitUntil([] { return IsShown("Reward"); }, 1);
@@ -60,6 +62,7 @@ protected:
         if (IsShown("Reward"))
             Tap(Vec2{320, 20});
         Wait(0.6);
+        EXPECT_TRUE(Shows(pack));
         Tap("Button_Close");
         Wait(1);
     }
@@ -136,13 +139,33 @@ TEST_F(Result, AFirstWinCountsUpItsShareCostsNoStaminaAndLeadsToTheMenu)
     EXPECT_TRUE(g_ChooseHeroWidget);
 }
 
+TEST_F(Result, AllFruitPaysOnceButEveryFlawlessWinCountsForTheDay)
+{
+    Saved().ClearDayAchievement();
+    for (const char* task : {"day_14", "day_20"})
+        Saved().SetDayAchievementKey(task);
+    for (auto [life, allFruit, popups] :
+         {std::tuple{5, true, "×200×50×100"}, {5, true, "×40"}, {4, true, "×40"}, {4, false, "×40"}}) {
+        Begin();
+        g_OneLevelList.GetAllfood = allFruit ? std::max(GameScene_GetFruitCount(), 1) : 0;
+        Win(5, life);
+        EXPECT_EQ(TakeRewards(), popups);
+    }
+    std::map<std::string, int64_t> progress;
+    for (const DayTask& task : Saved().GetDayAchievement())
+        progress[task.key] = task.num;
+    EXPECT_EQ(progress["day_14"], 2);
+    EXPECT_EQ(progress["day_20"], 3);
+    EXPECT_EQ(Saved().GetAchievementNum("food_05"), 3);
+}
+
 TEST_F(Result, LevelTwoOffersAGiftBeforeItsButtonsAndTheLastHeroAfterThem)
 {
     Begin(2);
     Win(5, 4);
     TakeRewards();
     EXPECT_FALSE(IsShown("resultUI/next"));
-    DeclineGift();
+    DeclineGift("至尊宝盒");
     EXPECT_FALSE(IsShown("upBtn/tip"));
     Tap("next");
     Wait(1);
@@ -153,18 +176,23 @@ TEST_F(Result, ALossOffersAGiftAsTheHostAllows)
 {
     struct Case {
         int level;
-        bool a, b, offered;
+        bool a, b;
+        const char* pack;
     };
-    for (const Case& loss :
-         {Case{1, true, false, true}, {1, false, true, false}, {5, true, false, false}, {5, true, true, true}}) {
+    for (const Case& loss : {Case{1, true, false, "至尊宝盒"},
+                             {1, false, true, nullptr},
+                             {5, true, false, nullptr},
+                             {3, true, true, "至尊宝盒"},
+                             {5, true, true, "成长红包"},
+                             {6, true, true, "至尊宝盒"}}) {
         SCOPED_TRACE(loss.level);
         g_ShowAGift = loss.a;
         g_ShowBGift = loss.b;
         Begin(loss.level);
         Lose();
-        ASSERT_EQ(IsShown("Button_LingQu"), loss.offered);
-        if (loss.offered)
-            DeclineGift();
+        ASSERT_EQ(IsShown("Button_LingQu"), loss.pack != nullptr);
+        if (loss.pack)
+            DeclineGift(loss.pack);
         EXPECT_TRUE(IsShown("resultUI/restar"));
     }
 }
