@@ -28,7 +28,7 @@ void ComplainUI_Open();
 // Shows that hero in the main menu's carousel. With a direction, -1 or 1, he slides in.
 void AddHeroMode(const std::string& heroType, int direction = 0);
 // After a hero was bought or raised: the carousel's name and level, and its buy and level-up buttons.
-void ChooseLevelUI_UpdateHeroInfo();
+void UpdateChooseLv();
 // Lets the gift button of the main menu or the level map offer the growth pack once the novice pack is bought.
 void ChooseLevelUI_UpdateGiftButton();
 // After the level results changed underneath the main menu or the level map.

@@ -229,10 +229,10 @@ void AddHeroMode(const std::string& heroType, int direction)
         NudgeDescription(*card);
     ShowDescription(*card, ShownHero());
     ShowPriceTag(*center->Get("Button_HeroBuy"), ShownHero());
-    ChooseLevelUI_UpdateHeroInfo();
+    UpdateChooseLv();
 }
 
-void ChooseLevelUI_UpdateHeroInfo()
+void UpdateChooseLv()
 {
     const auto center = g_ChooseHeroWidget.Get();
     if (!center)

@@ -55,15 +55,21 @@ void ShowHalves(const NodePtr& panel, const MoneyPack& pack)
     }
 }
 
+// The pedlar says the price himself, or nothing.
+void ShowShortNote(const NodePtr& panel, const Currency& currency, const MoneyPack& pack)
+{
+    const std::string text = fmt::format("仅需{}元内含大量{}!", pack.moneyValue, currency.word);
+    const auto line = CompLabel::CreateWithTable({.Context = {{.Txt = text}}, .Wrap = 420, .fontSize = 34});
+    panel->Get("Greeting")->Add(line)->SetScale(0.85);
+    panel->Get("Speech")->SetVisible(TakeShowInfo());
+}
+
 void ShowNotes(const NodePtr& panel, const Currency& currency, const MoneyPack& pack)
 {
+    if (g_OperatorsType == 1)
+        return ShowShortNote(panel, currency, pack);
     const NodePtr feeLine = panel->Get("FeeLine");
     feeLine->SetVisible(TakeShowInfo());
-    if (g_OperatorsType == 1) {
-        const std::string text = fmt::format("仅需{}元内含大量{}!", pack.moneyValue, currency.word);
-        feeLine->Add(CompLabel::CreateWithTable({.Context = {{.Txt = text}}, .Wrap = 420, .fontSize = 34}));
-        return;
-    }
     const int half = pack.count / 2;
     Util::ReplaceWithBMFont(kNoteFont, panel->Get("Greeting"), g_NoteMoneyTip_1);
     Util::ReplaceWithBMFont(

@@ -97,7 +97,7 @@ void BuyLevels(int heroIndex, LevelOffer offer, const NodePtr& center, const Pay
     if (center)
         UpdateInfoUI(*center, heroIndex);
     ShowHeroUpTips(hero, before);
-    ChooseLevelUI_UpdateHeroInfo();
+    UpdateChooseLv();
 }
 
 } // namespace

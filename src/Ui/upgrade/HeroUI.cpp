@@ -120,7 +120,7 @@ void BuyHero(int heroIndex, const PayReturnTable& then)
         return BuyUI::BuyDiamond(then, *hero->buyDiamond);
     record.AddHero(hero->towerType);
     ShowTips(*hero);
-    ChooseLevelUI_UpdateHeroInfo();
+    UpdateChooseLv();
     GsMgr_CloseTipUI();
 }
 
