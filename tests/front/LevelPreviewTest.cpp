@@ -141,6 +141,18 @@ TEST_F(Preview, BuffsAreBoughtWhenPickedAndUsedUpByTheBattle)
     EXPECT_EQ(record.GetData(Food), 100);
 }
 
+TEST_F(Preview, ComesBackFromTheShopAndFromTheHeroScreen)
+{
+    StartBeforeLevel4(R"("Towers": ["HuoChai"])");
+    OpenLevel4();
+    for (const auto& [away, back] : {std::pair{"Button_Cookies", "btnclose"}, {"Button_BearLvlUp", "Button_close"}}) {
+        Open(away);
+        EXPECT_FALSE(PreviewIsOpen()) << away;
+        Open(back);
+        EXPECT_TRUE(PreviewIsOpen()) << away;
+    }
+}
+
 TEST_F(Preview, ImpatientTapsOnTheHelpLeaveOnePageShown)
 {
     StartBeforeLevel4(R"("Towers": ["HuoChai"])");
