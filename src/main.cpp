@@ -1,5 +1,6 @@
 // Wires the platform to the game and runs it in a window.
 #include "Startup.h"
+#include "core/FileService.h"
 #include "engine/Director.h"
 #include "engine/Resources.h"
 #include "platform/Clocks.h"
@@ -71,6 +72,7 @@ void Play(const Settings& settings)
     GetServices() = {&files, &font, &clock, audio.get(), &http, &window};
 
     Start(settings);
+    FileService::GetInstance().WriteInBackground();
     window.Run([] {
         Director::Get().Tick();
         EndGameFrame();

@@ -4,7 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Services.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <utility>
 
 namespace hg {
@@ -37,6 +39,12 @@ FileContent ReadWhole(Files& disk, const std::string& path)
 
 } // namespace
 
+// Copies of the files, which another thread is committing. Their texts also stay pending here until that is done.
+struct FileService::Errand {
+    std::map<std::string, File> files;
+    std::future<bool> written;
+};
+
 FileService& FileService::GetInstance()
 {
     static FileService instance;
@@ -54,6 +62,7 @@ std::string FileService::DefaultRoot()
 
 void FileService::Open(Files& files, std::string root)
 {
+    FinishErrand();
     *this = {};
     m_Disk = &files;
     m_Root = std::move(root);
@@ -132,25 +141,65 @@ void FileService::Save(const std::string& key, const std::string& name, std::str
 
 void FileService::EndFrame()
 {
-    if (m_FramesToRetry == 0 || --m_FramesToRetry == 0)
+    if (m_Errand && m_Errand->written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    FinishErrand();
+    if (m_FramesToRetry > 0 && --m_FramesToRetry > 0)
+        return;
+    if (m_WritesInBackground)
+        StartErrand();
+    else
         Flush();
 }
 
 bool FileService::Flush()
 {
-    if (!m_Disk)
-        return true;
-    bool written = true;
-    for (auto& [path, file] : m_Files) {
-        if (!file.pending || Commit(path, file))
-            continue;
-        written = false;
-        if (!m_IsFailing)
-            Log::Info("could not write {}; it stays in memory and will be tried again", path);
+    FinishErrand();
+    if (m_Disk)
+        NoteOutcome(CommitAll(m_Files));
+    return !m_IsFailing;
+}
+
+void FileService::StartErrand()
+{
+    if (!m_Disk || std::ranges::none_of(m_Files, [](const auto& entry) { return entry.second.pending.has_value(); }))
+        return;
+    m_Errand = std::make_shared<Errand>();
+    m_Errand->files = m_Files;
+    std::erase_if(m_Errand->files, [](const auto& entry) { return !entry.second.pending; });
+    m_Errand->written = std::async(std::launch::async, &FileService::CommitAll, this, std::ref(m_Errand->files));
+}
+
+void FileService::FinishErrand()
+{
+    const auto errand = std::exchange(m_Errand, {});
+    if (!errand)
+        return;
+    const bool written = errand->written.get();
+    for (const auto& [path, copy] : errand->files) {
+        File& file = m_Files[path];
+        file.onDisk = copy.onDisk;
+        if (file.pending == file.onDisk)
+            file.pending.reset();
     }
+    NoteOutcome(written);
+}
+
+bool FileService::CommitAll(std::map<std::string, File>& files)
+{
+    bool written = true;
+    for (auto& [path, file] : files)
+        written &= !file.pending || Commit(path, file);
+    return written;
+}
+
+void FileService::NoteOutcome(bool written)
+{
+    for (const auto& [path, file] : m_Files)
+        if (!written && !m_IsFailing && file.pending)
+            Log::Info("could not write {}; it stays in memory and will be tried again", path);
     m_IsFailing = !written;
     m_FramesToRetry = written ? 0 : kTicksPerSecond;
-    return written;
 }
 
 bool FileService::Commit(const std::string& path, File& file)

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
     // The text waits for the end of the frame, so that all of a frame's changes reach the disk together.
     void Save(const std::string& key, const std::string& name, std::string text);
 
+    // From now on `EndFrame` leaves the waiting for the disk to another thread. Texts still reach the disk whole and in
+    // order, and `Flush` first waits for the one that is under way.
+    void WriteInBackground() { m_WritesInBackground = true; }
     // Writes what waits; after a failure, tries again about once a second.
     void EndFrame();
     // Writes what waits now. False when something could not be written and still waits.
@@ -45,6 +49,12 @@ private:
         bool isBackupGuarded = false;      // the same for its backup
     };
 
+    struct Errand;
+
+    void StartErrand();
+    void FinishErrand();
+    bool CommitAll(std::map<std::string, File>& files);
+    void NoteOutcome(bool written);
     std::string Recover(const std::string& path, const TextCheck& isSound);
     bool SetAside(const std::string& path, const std::string& bytes);
     bool Commit(const std::string& path, File& file);
@@ -55,6 +65,8 @@ private:
     std::map<std::string, File> m_Files; // by path
     int m_FramesToRetry = 0;
     bool m_IsFailing = false;
+    bool m_WritesInBackground = false;
+    std::shared_ptr<Errand> m_Errand;
 };
 
 namespace Util {

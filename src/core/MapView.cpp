@@ -23,6 +23,8 @@ constexpr int kSceneryKinds = 3;
 constexpr double kDecorChance = 0.42;
 constexpr double kPathDecorChance = 0.5;
 constexpr double kLightPatchChance = 0.6;
+// Above all that lies still, which the renderer then keeps as one picture.
+constexpr int kAfloat = 1;
 constexpr int kMotes = 10;
 constexpr double kMoteOpacity = 220;
 
@@ -202,7 +204,7 @@ private:
             if (terrain == ETerrain::Scenery || vacant)
                 m_Map.AddAt(Themed("scenery", kSceneryKinds), centre, Depth::OfStanding(centre.y));
             else if (terrain == ETerrain::Water)
-                Float(*m_Island->AddAt(Themed("water", 2), centre + Scatter(7)));
+                Float(*m_Island->AddAt(Themed("water", 2), centre + Scatter(7), kAfloat));
             else if (terrain == ETerrain::Ground && m_Random.Chance(kDecorChance))
                 m_Island->AddAt(Themed("decor", kDecorKinds), centre + Scatter(20));
             else if (terrain == ETerrain::Path && m_Random.Chance(kPathDecorChance))

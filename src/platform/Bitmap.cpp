@@ -2,38 +2,24 @@
 
 #include "platform/Sdl.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 namespace hg {
 namespace {
 
 // Averages colours by how much each of them shows.
-class Mix {
-public:
-    void Add(Pixel pixel)
-    {
-        m_Red += pixel.r * pixel.a;
-        m_Green += pixel.g * pixel.a;
-        m_Blue += pixel.b * pixel.a;
-        m_Alpha += pixel.a;
-    }
-
-    Pixel Average(int count) const
-    {
-        if (m_Alpha == 0)
-            return {};
-        return {uint8_t(m_Red / m_Alpha), uint8_t(m_Green / m_Alpha), uint8_t(m_Blue / m_Alpha),
-                uint8_t(m_Alpha / count)};
-    }
-
-private:
-    int m_Red = 0;
-    int m_Green = 0;
-    int m_Blue = 0;
-    int m_Alpha = 0;
-};
+Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d)
+{
+    const int alpha = a.a + b.a + c.a + d.a;
+    if (alpha == 0)
+        return {};
+    if (alpha == 4 * 255)
+        return {uint8_t((a.r + b.r + c.r + d.r) / 4), uint8_t((a.g + b.g + c.g + d.g) / 4), uint8_t((a.b + b.b + c.b + d.b) / 4), 255};
+    const auto mix = [&](uint8_t Pixel::*channel) {
+        return uint8_t((a.*channel * a.a + b.*channel * b.a + c.*channel * c.a + d.*channel * d.a) / alpha);
+    };
+    return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), uint8_t(alpha / 4)};
+}
 
 void BleedAround(Bitmap& bitmap, int x, int y)
 {
@@ -45,17 +31,6 @@ void BleedAround(Bitmap& bitmap, int x, int y)
 }
 
 } // namespace
-
-std::optional<Bitmap> LoadBitmap(const std::string& file)
-{
-    const SdlPtr<SDL_Surface> surface(IMG_Load(file.c_str()));
-    return surface ? std::optional(CopyOf(*surface)) : std::nullopt;
-}
-
-bool SavePng(const Bitmap& bitmap, const std::string& file)
-{
-    return IMG_SavePNG(SurfaceOver(bitmap).get(), file.c_str()) == 0;
-}
 
 Bitmap CopyOf(SDL_Surface& surface)
 {
@@ -90,13 +65,12 @@ Bitmap Halved(const Bitmap& bitmap)
 {
     Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            Mix mix;
-            for (const int row : {2 * y, std::min(2 * y + 1, bitmap.height - 1)}) {
-                mix.Add(bitmap.At(2 * x, row));
-                mix.Add(bitmap.At(std::min(2 * x + 1, bitmap.width - 1), row));
-            }
-            half.At(x, y) = mix.Average(4);
+        const Pixel* upper = &bitmap.At(0, 2 * y);
+        const Pixel* lower = &bitmap.At(0, std::min(2 * y + 1, bitmap.height - 1));
+        Pixel* row = &half.At(0, y);
+        for (int left = 0, width = bitmap.width; left < width; left += 2) {
+            const int right = std::min(left + 1, width - 1);
+            *row++ = Average(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return half;

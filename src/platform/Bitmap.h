@@ -35,7 +35,8 @@ struct Bitmap {
     int Pitch() const { return width * int(sizeof(Pixel)); }
 };
 
-std::optional<Bitmap> LoadBitmap(const std::string& file);
+// A PNG or a JPEG, halved that many times (at most three).
+std::optional<Bitmap> LoadBitmap(const std::string& file, int halvings = 0);
 bool SavePng(const Bitmap& bitmap, const std::string& file);
 Bitmap CopyOf(SDL_Surface& surface);
 

@@ -48,9 +48,7 @@ Camera::~Camera() = default;
 
 Camera::Backend Camera::GetBackend() const
 {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(m_Parts->output.get(), &info);
-    return info.flags & SDL_RENDERER_SOFTWARE ? Backend::Software : Backend::OpenGl;
+    return IsSoftware(*m_Parts->output) ? Backend::Software : Backend::OpenGl;
 }
 
 SDL_Renderer& Camera::Output()

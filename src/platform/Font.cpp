@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace hg {
 namespace {
@@ -40,23 +41,34 @@ bool IsInland(const Bitmap& ink, int x, int y)
            (ink.At(x - 1, y).a & ink.At(x + 1, y).a & ink.At(x, y - 1).a & ink.At(x, y + 1).a) == 255;
 }
 
+// How far a disc covers each pixel of the square around it, row by row: 0 on its edge, and 255 more a pixel further in.
+std::vector<int> Disc(double radius, int reach)
+{
+    std::vector<int> disc;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            disc.push_back(int(std::floor(255 * (radius - std::sqrt(dx * dx + dy * dy)))));
+    return disc;
+}
+
 // Stamps a disc on every pixel of the ink. A pixel's alpha says how far the ink reaches into it, so edges stay smooth.
 Bitmap Grown(const Bitmap& ink, double radius, int rim)
 {
     Bitmap grown(ink.width + 2 * rim, ink.height + 2 * rim, kClearWhite);
+    const std::vector<int> disc = Disc(radius, rim - 1);
+    const int* const middle = &disc[disc.size() / 2];
     for (int y = 0; y < ink.height; ++y) {
         for (int x = 0; x < ink.width; ++x) {
             const int alpha = ink.At(x, y).a;
             if (alpha == 0)
                 continue;
             const int reach = IsInland(ink, x, y) ? 0 : rim - 1;
-            const double most = std::min(255.0, alpha * (1 + 2 * radius));
+            const int most = int(std::min(255.0, alpha * (1 + 2 * radius)));
             for (int dy = -reach; dy <= reach; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const double cover = alpha + 255 * (radius - std::sqrt(dx * dx + dy * dy));
-                    uint8_t& target = grown.At(x + rim + dx, y + rim + dy).a;
-                    target = std::max(target, uint8_t(std::clamp(cover, 0.0, most)));
-                }
+                Pixel* row = &grown.At(x + rim, y + rim + dy);
+                const int* cover = middle + dy * (2 * rim - 1);
+                for (int dx = -reach; dx <= reach; ++dx)
+                    row[dx].a = uint8_t(std::max<int>(row[dx].a, std::min(alpha + cover[dx], most)));
             }
         }
     }
@@ -72,6 +84,7 @@ struct Font::Faces {
     } library;
     Face measuring = OpenFace(TTF_HINTING_NONE);
     Face drawing = OpenFace(TTF_HINTING_LIGHT);
+    int drawingSize = kMeasuringSize;
 };
 
 Font::Font()
@@ -97,10 +110,16 @@ double Font::LineHeight()
     return TTF_FontHeight(m_Faces->measuring.get()) / double(kMeasuringSize);
 }
 
+bool Font::Has(char32_t character) const
+{
+    return TTF_GlyphIsProvided32(m_Faces->measuring.get(), character) != 0;
+}
+
 GlyphShape Font::Shape(char32_t character, int size, double outline)
 {
     TTF_Font* face = m_Faces->drawing.get();
-    TTF_SetFontSize(face, size);
+    if (std::exchange(m_Faces->drawingSize, size) != size)
+        TTF_SetFontSize(face, size);
     int left = 0;
     int right = 0;
     int top = 0;

@@ -28,6 +28,7 @@ public:
     // How far the baseline lies above the bottom of a line, as a multiple of the font size.
     double Descent() const { return m_Descent; }
 
+    bool Has(char32_t character) const;
     // The character at a size in pixels, grown by `outline` pixels on every side. Empty for a blank.
     GlyphShape Shape(char32_t character, int size, double outline);
 

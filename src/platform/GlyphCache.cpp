@@ -5,8 +5,8 @@
 namespace hg {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr size_t kMostPages = 12;
+constexpr int kPageSize = 512;
+constexpr size_t kMostPages = 48;
 constexpr double kOutlineStepsPerPixel = 4;
 constexpr double kWidestOutline = 32;
 

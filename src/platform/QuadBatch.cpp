@@ -79,12 +79,7 @@ float LargestSafeArea(const Texture* texture)
 
 } // namespace
 
-QuadBatch::QuadBatch(SDL_Renderer& renderer) : m_Renderer(renderer)
-{
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    m_IsSoftware = info.flags & SDL_RENDERER_SOFTWARE;
-}
+QuadBatch::QuadBatch(SDL_Renderer& renderer) : m_Renderer(renderer), m_IsSoftware(IsSoftware(renderer)) {}
 
 void QuadBatch::Add(const Quad& quad)
 {

@@ -42,7 +42,7 @@ bool IsPlain(const Affine& transform)
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Font& font)
-    : m_Renderer(renderer), m_Font(font), m_Textures(renderer), m_Glyphs(renderer, font), m_Batch(renderer)
+    : m_Renderer(renderer), m_Font(font), m_Textures(renderer), m_Glyphs(renderer, font), m_Backdrop(renderer, kMargin)
 {
     FitScreen();
 }
@@ -52,13 +52,13 @@ void SdlRenderer::BeginFrame()
     FitScreen();
     if (m_Glyphs.IsOvergrown())
         ReleaseTextures();
-    SDL_SetRenderDrawColor(&m_Renderer, kMargin.r, kMargin.g, kMargin.b, kMargin.a);
-    SDL_RenderClear(&m_Renderer);
 }
 
 void SdlRenderer::EndFrame()
 {
-    m_Batch.Flush();
+    m_Textures.LoadMissing();
+    m_Backdrop.Draw(m_Frame);
+    m_Frame.clear();
     m_Stencils.ForgetUnused();
 }
 
@@ -71,6 +71,7 @@ void SdlRenderer::FitScreen()
     const double left = std::floor((width - kScreenSize.width * scale) / 2);
     const double bottom = std::ceil((height + kScreenSize.height * scale) / 2);
     m_ToPixels = {scale, 0, 0, -scale, left, bottom};
+    m_Textures.SetPlainTexelsPerPixel(kPixelsPerPoint / scale);
     m_Clips = {PixelBox::Nearest(m_ToPixels.Apply(Rect{Vec2{}, kScreenSize}))};
 }
 
@@ -78,8 +79,9 @@ void SdlRenderer::DrawPicture(const Picture& picture, const Rect& part, const Af
                               const Paint& paint)
 {
     const Affine place = PlaceOf(transform, box);
-    const Texture* texture = m_Textures.Find(picture, UseFor(paint), TexelsPerPixel(part, place));
-    if (!texture)
+    const Textures::Use use = UseFor(paint);
+    const Texture* texture = &m_Textures.Find(picture, use, TexelsPerPixel(part, place));
+    if (use == Textures::Use::Stencil && texture->pixels.pixels.empty())
         return;
     const auto [width, height] = picture.size;
     const Rect shares{part.x / width, part.y / height, part.width / width, part.height / height};
@@ -152,7 +154,8 @@ void SdlRenderer::EndStencil(bool inverted)
 
 void SdlRenderer::ReleaseTextures()
 {
-    m_Batch.Flush();
+    m_Frame.clear();
+    m_Backdrop.Forget();
     m_Stencils.Clear();
     m_Textures.Clear();
     m_Glyphs.Clear();
@@ -175,7 +178,7 @@ void SdlRenderer::Submit(const Quad& quad)
     if (quad.color.a == 0)
         return;
     if (m_Layers.empty())
-        m_Batch.Add(quad);
+        m_Frame.push_back(quad);
     else if (Layer& layer = m_Layers.back(); layer.takesContent)
         layer.content.push_back(quad);
     else

@@ -1,8 +1,8 @@
 // The engine's renderer on SDL's, whether that is OpenGL or software.
 #pragma once
 
+#include "platform/Backdrop.h"
 #include "platform/GlyphCache.h"
-#include "platform/QuadBatch.h"
 #include "platform/Stencil.h"
 
 namespace hg {
@@ -11,7 +11,7 @@ class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer& renderer, Font& font);
 
-    // Clears the output and fits the screen into it, as large as it can be.
+    // Fits the screen into the output, as large as it can be. Nothing reaches the output before the frame ends.
     void BeginFrame();
     void EndFrame();
     // From the screen's points to the output's pixels.
@@ -46,7 +46,8 @@ private:
     Textures m_Textures;
     GlyphCache m_Glyphs;
     StencilCache m_Stencils;
-    QuadBatch m_Batch;
+    Backdrop m_Backdrop;
+    std::vector<Quad> m_Frame;
     Affine m_ToPixels;
     std::vector<PixelBox> m_Clips;
     std::vector<Layer> m_Layers;

@@ -3,11 +3,42 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
 namespace hg {
 namespace {
 
 // Smoothing mixes two texels each way; much beyond that it begins to skip some.
 constexpr double kMostTexelsPerPixel = 2.5;
+// Small pictures move by parts of a pixel, and stay sharper for their spare texels. Large ones are not worth the time
+// and the memory, and the software renderer cannot use them.
+constexpr double kMostTexelsPerPixelWhenThrifty = 1.7;
+constexpr double kLargeArea = 250 * 250;
+constexpr int kFramesToKeepSources = 40;
+constexpr int kSmallestMappedBlock = 256 << 10;
+
+void SideBySide(size_t count, const std::function<void(size_t)>& work)
+{
+    std::atomic<size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (size_t index = next++; index < count; index = next++)
+            work(index);
+    };
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency()))
+        helpers.emplace_back(takeTurns);
+    takeTurns();
+}
+
+double AreaOf(const Picture& picture)
+{
+    return picture.size.width * picture.size.height;
+}
 
 } // namespace
 
@@ -20,35 +51,99 @@ SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, const Bitmap& bitmap)
     return texture;
 }
 
-const Texture* Textures::Find(const Picture& picture, Use use, double texelsPerPixel)
+bool IsSoftware(SDL_Renderer& renderer)
 {
-    int halvings = 0;
-    for (; halvings < kMostHalvings && texelsPerPixel > kMostTexelsPerPixel; texelsPerPixel /= 2)
-        ++halvings;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
+Textures::Textures(SDL_Renderer& renderer) : m_Renderer(renderer), m_IsSoftware(IsSoftware(renderer))
+{
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, the allocator would keep the memory of the largest pictures that each thread has decoded.
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+#endif
+}
+
+int Textures::HalvingsFor(const Picture& picture, double texelsPerPixel) const
+{
+    const double most = m_IsSoftware || AreaOf(picture) > kLargeArea ? kMostTexelsPerPixelWhenThrifty : kMostTexelsPerPixel;
+    int halvings = 0;
+    for (; halvings < kMostHalvings && texelsPerPixel > most; texelsPerPixel /= 2)
+        ++halvings;
+    return halvings;
+}
+
+const Texture& Textures::Find(const Picture& picture, Use use, double texelsPerPixel)
+{
+    const int halvings = HalvingsFor(picture, texelsPerPixel);
     if (size_t(picture.id) >= m_ByPicture.size())
         m_ByPicture.resize(picture.id + 1);
     auto& texture = m_ByPicture[picture.id][halvings * int(Use::Count) + int(use)];
-    if (!texture)
-        texture = std::make_unique<Texture>(Load(picture, use, halvings));
-    return texture->handle || !texture->pixels.pixels.empty() ? texture.get() : nullptr;
+    if (texture)
+        return *texture;
+
+    texture = std::make_unique<Texture>();
+    Order order{&picture, use, halvings, texture.get(), std::min(halvings, HalvingsFor(picture, m_PlainTexelsPerPixel))};
+    if (use == Use::Stencil) {
+        Decode(order);
+        Deliver(order);
+    } else {
+        m_Orders.push_back(std::move(order));
+    }
+    return *texture;
 }
 
-Texture Textures::Load(const Picture& picture, Use use, int halvings)
+void Textures::LoadMissing()
 {
-    auto bitmap = LoadBitmap(picture.file);
-    if (!bitmap) {
-        Log::Error("{}: {}", picture.name, SDL_GetError());
-        return {};
+    if (++m_FramesSinceSource == kFramesToKeepSources)
+        m_Recent.clear();
+    // The longest jobs first, so that all threads end together.
+    std::ranges::sort(m_Orders, std::greater(), [](const Order& order) { return AreaOf(*order.picture); });
+    SideBySide(m_Orders.size(), [this](size_t index) { Decode(m_Orders[index]); });
+    for (Order& order : m_Orders)
+        Deliver(order);
+    m_Orders.clear();
+}
+
+void Textures::Clear()
+{
+    m_Orders.clear();
+    m_Recent.clear();
+    m_ByPicture.clear();
+}
+
+void Textures::Decode(Order& order) const
+{
+    const auto recent = std::ranges::find_if(m_Recent, [&](const Order& earlier) {
+        return earlier.picture == order.picture && earlier.sourceHalvings == order.sourceHalvings;
+    });
+    order.result = recent != m_Recent.end() ? recent->source : LoadBitmap(order.picture->file, order.sourceHalvings);
+    if (!order.result)
+        return;
+    if (recent == m_Recent.end() && order.halvings > order.sourceHalvings && AreaOf(*order.picture) > kLargeArea)
+        order.source = order.result;
+    for (int halvings = order.sourceHalvings; halvings < order.halvings; ++halvings)
+        order.result = Halved(*order.result);
+    if (order.use == Use::Grey)
+        TurnGrey(*order.result);
+    BleedEdges(*order.result);
+}
+
+void Textures::Deliver(Order& order)
+{
+    if (!order.result)
+        return Log::Error("{} cannot be decoded", order.picture->name);
+    if (order.use == Use::Stencil)
+        order.texture->pixels = std::move(*order.result);
+    else
+        order.texture->handle = Upload(m_Renderer, *order.result);
+    order.result.reset();
+    if (order.source) {
+        m_Recent.push_back(std::move(order));
+        m_FramesSinceSource = 0;
     }
-    while (halvings-- > 0)
-        bitmap = Halved(*bitmap);
-    if (use == Use::Stencil)
-        return {.pixels = std::move(*bitmap)};
-    if (use == Use::Grey)
-        TurnGrey(*bitmap);
-    BleedEdges(*bitmap);
-    return {.handle = Upload(m_Renderer, *bitmap)};
 }
 
 } // namespace hg

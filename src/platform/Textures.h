@@ -1,4 +1,4 @@
-// The pictures' textures, each loaded when it is first drawn.
+// The pictures' textures. Each is loaded when it is first drawn, no larger than it is drawn.
 #pragma once
 
 #include "platform/Sdl.h"
@@ -17,26 +17,50 @@ struct Texture {
 };
 
 SdlPtr<SDL_Texture> Upload(SDL_Renderer& renderer, const Bitmap& bitmap);
+bool IsSoftware(SDL_Renderer& renderer);
 
 class Textures {
 public:
     enum class Use { Color, Grey, Stencil, Count };
 
-    explicit Textures(SDL_Renderer& renderer) : m_Renderer(renderer) {}
+    explicit Textures(SDL_Renderer& renderer);
 
-    // A picture that is drawn much smaller than it is comes halved, so that it does not sparkle.
-    // Null when the file cannot be decoded.
-    const Texture* Find(const Picture& picture, Use use, double texelsPerPixel);
-    void Clear() { m_ByPicture.clear(); }
+    // What a picture is drawn at when nothing scales it.
+    void SetPlainTexelsPerPixel(double texels) { m_PlainTexelsPerPixel = texels; }
+    // A picture that is drawn much smaller than it is comes halved, so that it does not sparkle. A stencil's pixels are
+    // there at once; any other texture gets its handle from `LoadMissing`, unless its file cannot be decoded.
+    const Texture& Find(const Picture& picture, Use use, double texelsPerPixel);
+    // Once a frame. A new screen asks for dozens of pictures at once, which are decoded side by side.
+    void LoadMissing();
+    void Clear();
 
 private:
     static constexpr int kMostHalvings = 3;
     using Versions = std::array<std::unique_ptr<Texture>, (kMostHalvings + 1) * size_t(Use::Count)>;
 
-    Texture Load(const Picture& picture, Use use, int halvings);
+    struct Order {
+        const Picture* picture = nullptr;
+        Use use = Use::Color;
+        int halvings = 0;
+        Texture* texture = nullptr;
+        // A pop-up grows through all its sizes within a second, so it is decoded once, at its full one.
+        int sourceHalvings = 0;
+        std::optional<Bitmap> source;
+        std::optional<Bitmap> result;
+    };
+
+    int HalvingsFor(const Picture& picture, double texelsPerPixel) const;
+    void Decode(Order& order) const;
+    void Deliver(Order& order);
 
     SDL_Renderer& m_Renderer;
+    bool m_IsSoftware;
+    double m_PlainTexelsPerPixel = 1;
     std::vector<Versions> m_ByPicture;
+    std::vector<Order> m_Orders;
+    // The orders of the last moments that have a source.
+    std::vector<Order> m_Recent;
+    int m_FramesSinceSource = 0;
 };
 
 } // namespace hg

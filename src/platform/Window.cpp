@@ -69,7 +69,7 @@ struct Window::Parts {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 Director::Get().Quit();
-            else if (event.type == SDL_RENDER_DEVICE_RESET)
+            else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET)
                 Director::Get().ReleaseTextures();
             else
                 DispatchInput(event, ScreenToWindow().Inverse());
@@ -99,6 +99,9 @@ Window::Window(const std::string& title, Font& font)
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Or SDL would load all of OpenGL only to show what its software renderer has drawn.
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && driver == std::string_view("software"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_Parts = std::make_unique<Parts>(title, font);
     SDL_StopTextInput();
 }
@@ -115,7 +118,8 @@ void Window::Run(const std::function<void()>& tick)
 {
     using Seconds = std::chrono::duration<double>;
     Pacer pacer;
-    auto before = std::chrono::steady_clock::now();
+    // The first frame is due at once.
+    auto before = std::chrono::steady_clock::now() - std::chrono::ceil<std::chrono::nanoseconds>(Seconds(kTickSeconds));
     while (!Director::Get().IsQuitting()) {
         std::this_thread::sleep_until(before + Seconds(pacer.SecondsToNextTick()));
         const auto now = std::chrono::steady_clock::now();

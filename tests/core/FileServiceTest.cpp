@@ -38,6 +38,25 @@ struct FileServiceTest : testing::Test {
     const std::string path = game.service.PathOf("key", "record.dat");
 };
 
+TEST_F(FileServiceTest, InTheBackgroundNoTextIsLostOrOvertakenAndAFailureIsMadeGood)
+{
+    game.service.WriteInBackground();
+    disk.failFrom = disk.failTo = 2; // the first write
+    for (int frame = 1; frame <= 500; ++frame) {
+        game.Save("{" + std::to_string(frame) + "}");
+        game.service.EndFrame();
+        ASSERT_EQ(game.Load(), "{" + std::to_string(frame) + "}");
+    }
+    ASSERT_TRUE(game.service.Flush());
+    EXPECT_EQ(disk.files[path], "{500}");
+
+    game.Save("{last}");
+    game.service.EndFrame();
+    game.service.Open(disk, "saves"); // waits for the write, and starts none
+    EXPECT_EQ(disk.files[path], "{last}");
+    EXPECT_EQ(disk.files[path + ".bak"], "{500}");
+}
+
 TEST_F(FileServiceTest, WritesAFramesLastTextOnceAndKeepsTheOneBefore)
 {
     EXPECT_EQ(game.Load(), "");

@@ -65,6 +65,27 @@ private:
     int m_Pictures = 0;
 };
 
+TEST_P(Drawing, WhatHasStoodStillLooksTheSameAndStillChangesAtOnce)
+{
+    const auto veil = scene->Add(Panel::Create(kBlue.WithAlpha(128)));
+    const auto disc = scene->AddAt(Disc(), {100, 100});
+    disc->SetColor(kRed);
+    const Pixel veiled = At({300, 300});
+    const auto standStill = [this] {
+        for (int frame = 0; frame < 20; ++frame)
+            GetCamera().Draw();
+    };
+    standStill();
+    EXPECT_LE(Difference(At({300, 300}), veiled), 1);
+    EXPECT_THAT(At({100, 100}), Looks(kRed));
+    disc->SetPosition({300, 300});
+    EXPECT_LE(Difference(At({100, 100}), veiled), 1);
+    EXPECT_THAT(At({300, 300}), Looks(kRed));
+    standStill();
+    veil->Remove();
+    EXPECT_THAT(At({100, 100}), Looks(kWhite));
+}
+
 TEST_P(Drawing, ShowsPicturesUprightTurnedFlippedAndInPart)
 {
     const auto corner = Painted([](int x, int y) { return x < 100 && y < 100 ? kRed : kBlue; });

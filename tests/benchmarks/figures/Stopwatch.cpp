@@ -16,6 +16,7 @@ Stopwatch::Stopwatch(Driver& game, int ticksPerFrame)
 {
     static DiskFiles disk(DiskFiles::Sync::Yes);
     FileService::GetInstance().Open(disk, game.DataDir());
+    FileService::GetInstance().WriteInBackground();
     GetServices().audio = m_Mixer.get();
     if (!game.options.softwareRenderer && game.GetCamera().GetBackend() != Camera::Backend::OpenGl)
         throw PlaytestError("OpenGL is not to be had");
@@ -27,6 +28,7 @@ Stopwatch::Stopwatch(Driver& game, int ticksPerFrame)
 Stopwatch::~Stopwatch()
 {
     m_Game.afterTick = {};
+    FileService::GetInstance().Flush();
     GetServices().audio = nullptr;
 }
 
