@@ -27,7 +27,7 @@ void Backdrop::Draw(const std::vector<Quad>& frame)
     FitOutput();
     const std::span quads(frame);
     const size_t unchanged = NoteChanges(frame);
-    if (unchanged < m_Kept) {
+    if (unchanged < m_Kept || m_Kept == 0) {
         m_Kept = 0;
         Keep(quads.first(unchanged));
     }

@@ -27,6 +27,11 @@ inline double ProcessorMilliseconds()
     return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+inline double ThreadMilliseconds()
+{
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
 inline double ResidentMebibytes()
 {
     double pages = 0;

@@ -35,13 +35,15 @@ Stopwatch::~Stopwatch()
 void Stopwatch::AfterTick()
 {
     m_SlowestTick = {std::max(m_SlowestTick.wall, WallMilliseconds() - m_Begun.wall),
-                     std::max(m_SlowestTick.processor, ProcessorMilliseconds() - m_Begun.processor)};
+                     std::max(m_SlowestTick.processor, ProcessorMilliseconds() - m_Begun.processor),
+ std::max(m_SlowestTick.mainThread, ThreadMilliseconds() - m_Begun.mainThread)};
     Restart();
     if (++m_Ticks % m_TicksPerFrame != 0)
         return;
     Draw();
     wall.push_back(m_SlowestTick.wall + WallMilliseconds() - m_Begun.wall);
     processor.push_back(m_SlowestTick.processor + ProcessorMilliseconds() - m_Begun.processor);
+    mainThread.push_back(m_SlowestTick.mainThread + ThreadMilliseconds() - m_Begun.mainThread);
     mostMebibytes = std::max(mostMebibytes, ResidentMebibytes());
     m_SlowestTick = {};
     Restart();
@@ -59,7 +61,7 @@ void Stopwatch::Draw()
 
 void Stopwatch::Restart()
 {
-    m_Begun = {WallMilliseconds(), ProcessorMilliseconds()};
+    m_Begun = {WallMilliseconds(), ProcessorMilliseconds(), ThreadMilliseconds()};
 }
 
 } // namespace hg::Figures

@@ -18,7 +18,9 @@ public:
 
     // In milliseconds: from the end of one frame to the end of the next, with the touches and the bot's thinking.
     std::vector<double> wall;
+    // Other programs hardly change these two: all threads together, and the game's own.
     std::vector<double> processor;
+    std::vector<double> mainThread;
     double mostMebibytes = 0;
 
 private:
@@ -33,6 +35,7 @@ private:
     struct Times {
         double wall = 0;
         double processor = 0;
+        double mainThread = 0;
     };
     Times m_Begun;
     Times m_SlowestTick;
