@@ -15,7 +15,8 @@ bool AreAlike(const Quad& one, const Quad& other)
 {
     const auto looks = [](const Quad& quad) {
         const Affine& place = quad.place;
-        return std::tie(quad.texture, quad.part, place.a, place.b, place.c, place.d, place.tx, place.ty, quad.color, quad.blend, quad.clip);
+        return std::tie(quad.texture, quad.part, place.a, place.b, place.c, place.d, place.tx, place.ty, quad.color,
+                        quad.blend, quad.clip);
     };
     return looks(one) == looks(other);
 }
@@ -84,7 +85,8 @@ void Backdrop::Keep(std::span<const Quad> quads)
     if (!IsWorthKeeping(quads))
         return;
     if (m_Kept == 0)
-        m_Picture.reset(SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, m_Size.x, m_Size.y));
+        m_Picture.reset(
+            SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, m_Size.x, m_Size.y));
     if (!m_Picture || SDL_SetRenderTarget(&m_Renderer, m_Picture.get()) != 0)
         return;
     if (m_Kept == 0)

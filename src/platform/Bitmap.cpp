@@ -14,7 +14,8 @@ Pixel Average(Pixel a, Pixel b, Pixel c, Pixel d)
     if (alpha == 0)
         return {};
     if (alpha == 4 * 255)
-        return {uint8_t((a.r + b.r + c.r + d.r) / 4), uint8_t((a.g + b.g + c.g + d.g) / 4), uint8_t((a.b + b.b + c.b + d.b) / 4), 255};
+        return {uint8_t((a.r + b.r + c.r + d.r) / 4), uint8_t((a.g + b.g + c.g + d.g) / 4),
+                uint8_t((a.b + b.b + c.b + d.b) / 4), 255};
     const auto mix = [&](uint8_t Pixel::*channel) {
         return uint8_t((a.*channel * a.a + b.*channel * b.a + c.*channel * c.a + d.*channel * d.a) / alpha);
     };

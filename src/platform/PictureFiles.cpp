@@ -30,7 +30,9 @@ bool DecodeJpeg(jpeg_decompress_struct& jpeg, std::FILE* file, int halvings, Bit
 {
     std::jmp_buf onError;
     jpeg.client_data = &onError;
-    jpeg.err->error_exit = [](j_common_ptr failed) { std::longjmp(*static_cast<std::jmp_buf*>(failed->client_data), 1); };
+    jpeg.err->error_exit = [](j_common_ptr failed) {
+        std::longjmp(*static_cast<std::jmp_buf*>(failed->client_data), 1);
+    };
     if (setjmp(onError) != 0)
         return false;
     jpeg_stdio_src(&jpeg, file);

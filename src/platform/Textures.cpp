@@ -68,7 +68,8 @@ Textures::Textures(SDL_Renderer& renderer) : m_Renderer(renderer), m_IsSoftware(
 
 int Textures::HalvingsFor(const Picture& picture, double texelsPerPixel) const
 {
-    const double most = m_IsSoftware || AreaOf(picture) > kLargeArea ? kMostTexelsPerPixelWhenThrifty : kMostTexelsPerPixel;
+    const double most =
+        m_IsSoftware || AreaOf(picture) > kLargeArea ? kMostTexelsPerPixelWhenThrifty : kMostTexelsPerPixel;
     int halvings = 0;
     for (; halvings < kMostHalvings && texelsPerPixel > most; texelsPerPixel /= 2)
         ++halvings;
@@ -85,7 +86,8 @@ const Texture& Textures::Find(const Picture& picture, Use use, double texelsPerP
         return *texture;
 
     texture = std::make_unique<Texture>();
-    Order order{&picture, use, halvings, texture.get(), std::min(halvings, HalvingsFor(picture, m_PlainTexelsPerPixel))};
+    Order order{&picture, use, halvings, texture.get(),
+                std::min(halvings, HalvingsFor(picture, m_PlainTexelsPerPixel))};
     if (use == Use::Stencil) {
         Decode(order);
         Deliver(order);

@@ -116,7 +116,7 @@ void FrameOfFortyMovingStencils(benchmark::State& state)
     Stage stage(state);
     for (int i = 0; i < 40; ++i) {
         const auto window =
-            RunningScene()->AddAt(StencilNode::Create(Sprite::Create("ui/UiKit/bar_red.png")), PlaceOf(i * 9));
+            RunningScene()->AddAt(StencilNode::Create(Sprite::Create("ui/UiKit/bar_green.png")), PlaceOf(i * 9));
         window->Add(Sprite::Create(kPicture))->SetScale(2);
         window->Run(Loop(MoveBy(1, {20, 20}), MoveBy(1, {-20, -20})));
     }

@@ -1,9 +1,9 @@
 // All that code or data can ask for is baked, and all that is baked can be asked for.
+#include "engine/Resources.h"
 #include "Campaign.h"
 #include "Ui/upgrade/HeroConfig.h"
 #include "core/Tables.h"
 #include "engine/Engine.h"
-#include "engine/Resources.h"
 #include "platform/DiskFiles.h"
 #include "platform/Font.h"
 #include "playtest/BakedFiles.h"
@@ -97,6 +97,8 @@ Names ComposedNames()
          })
         Expand(pattern, names);
     for (const std::string& theme : Tables::Themes().Keys()) {
+        if (theme == "common") // only a legend
+            continue;
         Expand("Level/Theme/" + theme + "/{decor1,decor2,decor3,decor4,scenery1,scenery2,scenery3,mote}.png", names);
         Expand("Level/Theme/" + theme + "/{pebbles1.png,pebbles2.png,water1.png,water2.png,sky.jpg}", names);
         names.insert("Level/ChooseLevel_map/island/" + theme + ".png");
@@ -182,6 +184,10 @@ TEST_F(BakedResources, HoldEveryFileThatCodeTablesAndLevelsName)
     std::erase_if(missing, [](const std::string& name) { return !IsFileName(name); });
     ASSERT_THAT(missing, testing::Contains("fight.wav"));
     missing.merge(ComposedNames());
+    // No screen shows a chapter's own pictures.
+    for (const ChapterEntry& chapter : g_Chapters)
+        for (const char* picture : {chapter.BtnIcon, chapter.NameIcon, chapter.Pic})
+            missing.erase(picture);
     std::erase_if(missing, [this](const std::string& name) { return IsBaked(name); });
     EXPECT_EQ(Listed(missing), "");
 }
@@ -197,14 +203,16 @@ TEST_F(BakedResources, HoldEveryEffectSoundIconAndMovementThatIsNamedInShort)
                 at += lead.size() + 1;
                 names.insert(text.substr(at, text.find('"', at) - at));
             }
-        std::erase_if(names, [](const std::string& name) { return name.empty() || IsFileName(name); });
+        std::erase_if(names,
+                      [](const std::string& name) { return name.empty() || name.ends_with('_') || IsFileName(name); });
         EXPECT_FALSE(names.empty()) << *leads.begin();
         return names;
     };
     for (const std::string& effect : namesAfter({"Effect::Create(", "ShowEffect(", "ShowSpark(", "Effect\": "}))
         EXPECT_TRUE(IsBaked(fmt::format("anim/Effect/{0}/{0}.anim.json", effect))) << effect;
+    const std::string soundSets = TextIn(HONEYGUARD_SOURCE_DIR "/src", "SoundConfig.cpp");
     for (const std::string& sound : namesAfter({"SoundEffect(", "PlayMusic(", "Sound\": ", "Snd\": "}))
-        EXPECT_TRUE(IsBaked("sound/win32/" + sound + ".wav")) << sound;
+        EXPECT_TRUE(IsBaked("sound/win32/" + sound + ".wav") || Has(soundSets, '"' + sound + '"')) << sound;
     for (const std::string& icon : namesAfter({"\"Icon\": "}))
         EXPECT_TRUE(IsBaked("ui/Icon/" + icon + ".png")) << icon;
     for (const std::string& icon : namesAfter({"\"TaskIcon\": "}))

@@ -62,7 +62,8 @@ Json Watch(const PlaytestOptions& options, int level, int ticksPerFrame)
                                                     {"median", Percentile(watch.wall, 0.5)},
                                                     {"slow", Percentile(watch.wall, 0.99)},
                                                     {"processor", Percentile(watch.processor, 0.99)},
-                                                    {"main", Percentile(watch.mainThread, 0.99)}, {"memory", watch.mostMebibytes}});
+                                                    {"main", Percentile(watch.mainThread, 0.99)},
+                                                    {"memory", watch.mostMebibytes}});
                                 return diary;
                             }});
         return row;
@@ -77,8 +78,10 @@ std::vector<Figure> MeasureBattle(const std::string& given)
     const int level = given.empty() ? BusiestLevel() : std::atoi(given.c_str());
     const Json frames = Watch(kOpenGl, level, 1);
     return {{"busiest battle's 99th-percentile frame", frames["slow"].AsDouble(), 8, "ms",
-             fmt::format("level {} Hard, {} frames, median {:.1f} ms; processor time {:.1f} ms, on the main thread {:.1f} ms", level,
-                         frames["frames"].AsInt(), frames["median"].AsDouble(), frames["processor"].AsDouble(), frames["main"].AsDouble())},
+             fmt::format(
+                 "level {} Hard, {} frames, median {:.1f} ms; processor time {:.1f} ms, on the main thread {:.1f} ms",
+                 level, frames["frames"].AsInt(), frames["median"].AsDouble(), frames["processor"].AsDouble(),
+                 frames["main"].AsDouble())},
             {"most memory in the busiest battle", Watch(kSoftware, level, kTicksPerSoftwareFrame)["memory"].AsDouble(),
              120, "MiB", "software renderer"}};
 }

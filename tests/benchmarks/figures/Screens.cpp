@@ -28,7 +28,9 @@ Timing TimeScene(const Gallery::Scene& scene)
         Gallery::StartAs(game, scene.player);
         const Stopwatch watch(game, kTicksPerFrame);
         Gallery::TakeSteps(game, scene.steps);
-        return Json::Object({{"wall", std::ranges::max(watch.wall)}, {"processor", std::ranges::max(watch.processor)}, {"main", std::ranges::max(watch.mainThread)}});
+        return Json::Object({{"wall", std::ranges::max(watch.wall)},
+                             {"processor", std::ranges::max(watch.processor)},
+                             {"main", std::ranges::max(watch.mainThread)}});
     });
     return {scene.name, row["wall"].AsDouble(), row["processor"].AsDouble(), row["main"].AsDouble()};
 }
@@ -40,8 +42,9 @@ Figure Slowest(const std::string& name, const std::vector<Timing>& timings)
     const Timing longest = std::ranges::max(timings, {}, &Timing::mainThread);
     const auto over = std::ranges::count_if(timings, [](const Timing& timing) { return timing.wall > kLimit; });
     return {name, slowest.wall, kLimit, "ms",
-            fmt::format("{}; {} of {} over; most processor time {:.0f} ms ({}), on the main thread {:.0f} ms ({})", slowest.scene, over, timings.size(),
-                        dearest.processor, dearest.scene, longest.mainThread, longest.scene)};
+            fmt::format("{}; {} of {} over; most processor time {:.0f} ms ({}), on the main thread {:.0f} ms ({})",
+                        slowest.scene, over, timings.size(), dearest.processor, dearest.scene, longest.mainThread,
+                        longest.scene)};
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void Stopwatch::AfterTick()
 {
     m_SlowestTick = {std::max(m_SlowestTick.wall, WallMilliseconds() - m_Begun.wall),
                      std::max(m_SlowestTick.processor, ProcessorMilliseconds() - m_Begun.processor),
- std::max(m_SlowestTick.mainThread, ThreadMilliseconds() - m_Begun.mainThread)};
+                     std::max(m_SlowestTick.mainThread, ThreadMilliseconds() - m_Begun.mainThread)};
     Restart();
     if (++m_Ticks % m_TicksPerFrame != 0)
         return;
