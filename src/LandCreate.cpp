@@ -18,6 +18,19 @@ constexpr int kIslandSlots = std::size(g_CreateIsland);
 constexpr double kIslandRise = g_CreateIsland[kIslandSlots - 1].y - 15;
 
 constexpr double g_CreateBg[]{0, 1612, 3224, 4836, 6448};
+
+// They repeat with the sky, in front of its haze.
+struct FarThing {
+    const char* picture;
+    Vec2 place;
+    double scale;
+};
+constexpr FarThing kFarThings[]{
+    {"far_clouds.png", {420, 170}, 1.5},  {"far_clouds.png", {60, 560}, 1.2}, {"far_clouds.png", {600, 1130}, 1.3},
+    {"far_clouds.png", {90, 1330}, 1},    {"far_isle.png", {110, 500}, 0.9},  {"far_isle.png", {560, 1170}, 0.8},
+    {"far_isle.png", {60, 1010}, 0.55},   {"far_isle.png", {330, 1560}, 0.6}, {"far_balloon.png", {290, 610}, 0.8},
+    {"far_balloon.png", {60, 1240}, 0.6}, {"far_birds.png", {230, 440}, 1},   {"far_birds.png", {500, 1080}, 0.9}};
+
 constexpr int kHazeTag = 1;
 constexpr double kHazeSeconds = 0.5;
 
@@ -27,8 +40,8 @@ struct ChapterLook {
     Color haze;           // over the blue sky
 };
 constexpr ChapterLook kChapterLooks[kChapterCount]{
-    {"meadow", "Bush", {120, 210, 255, 0}},       {"orchard", "AppleCrate", {255, 204, 176, 238}},
-    {"stream", "Reeds", {110, 235, 215, 150}},    {"autumn", "Pumpkin", {255, 160, 112, 232}},
+    {"meadow", "Bush", {120, 210, 255, 0}},       {"orchard", "AppleCrate", {255, 178, 190, 240}},
+    {"stream", "Reeds", {110, 235, 215, 150}},    {"autumn", "Pumpkin", {255, 164, 92, 245}},
     {"marsh", "Toadstool", {112, 152, 122, 205}}, {"cave", "Crystal", {62, 42, 120, 220}},
     {"snow", "Snowman", {130, 156, 228, 170}},    {"night", "Lantern", {20, 22, 84, 225}},
     {"summit", "Gear", {160, 66, 76, 232}}};
@@ -141,8 +154,11 @@ NodePtr Create_TrailNode(int levelId)
 NodePtr Create_BgNode()
 {
     auto sky = Node::Create();
-    for (const double y : g_CreateBg)
+    for (const double y : g_CreateBg) {
         sky->AddAt(MapSprite("chooselevel_bg.jpg"), {0, y})->SetAnchor({0, 0});
+        for (const FarThing& thing : kFarThings)
+            sky->AddAt(MapSprite(thing.picture), thing.place + Vec2{0, y}, 2)->SetScale(thing.scale);
+    }
     return sky;
 }
 
@@ -165,7 +181,7 @@ void TintSky(Node& sky, double height)
 
 NodePtr Create_CloudNode()
 {
-    constexpr int kVeilOpacity = 95; // they pass in front of the islands
+    constexpr int kVeilOpacity = 70; // they pass in front of the islands
     auto layer = Node::Create();
     for (int i = 0; i < kDriftingClouds; ++i) {
         const Cloud& row = g_CreateCloud[i % kCloudRows];

@@ -85,8 +85,8 @@ NodePtr OpenPanel(const std::string& heroType, const char* title, const NodePtr&
     InitTryOutUI(panel->Get("Center"), heroType);
 
     const auto background = panel->Get("Image_Bg");
-    background->AddAt(KitSprite(title), CenterPos(background, 0, 180), 1);
-    background->AddAt(text, CenterPos(background, 0, 99), 1);
+    background->AddAt(KitSprite(title), CenterPos(background, 0, 202), 1);
+    background->AddAt(text, CenterPos(background, 0, 102), 1);
     background->Get("Image_Note")->SetVisible(text->IsVisible());
     GsMgr_CreateTipUI(panel);
     return panel;
@@ -96,8 +96,8 @@ NodePtr CreateGiftLines(const std::string& heroType)
 {
     constexpr char kFont[] = "ui/font/text_gift.fnt";
     auto lines = Node::Create();
-    lines->AddAt(BitmapLabel::Create(kFont, g_NoteFreeBearTip_1), {0, 16});
-    lines->AddAt(BitmapLabel::Create(kFont, fmt::format(g_NoteFreeBearTip_2, Quest::GetTowerName(heroType))), {0, -9})
+    lines->AddAt(BitmapLabel::Create(kFont, g_NoteFreeBearTip_1), {0, 12});
+    lines->AddAt(BitmapLabel::Create(kFont, fmt::format(g_NoteFreeBearTip_2, Quest::GetTowerName(heroType))), {0, -13})
         ->SetScale(0.9);
     return lines;
 }

@@ -178,10 +178,15 @@ void Label::DrawSelf(const Canvas& canvas)
 {
     if (canvas.color.a == 0 || !canvas.transform.Apply(InkBox()).Overlaps({{}, kScreenSize}))
         return;
+    // Headings and outlined letters are set bolder, so that they hold their own beside the word pictures.
+    constexpr double kHeadingSize = 28;
+    constexpr double kBoldShare = 0.013;
+    const bool bold = m_Style.outline > 0 || m_Style.fontSize >= kHeadingSize;
+    const double weight = bold ? kBoldShare * m_Style.fontSize : 0;
     // Every outline first, so that none covers its neighbour.
     if (m_Style.outline > 0)
-        DrawGlyphs(canvas, m_Style.outline, m_Style.outlineColor);
-    DrawGlyphs(canvas, 0, m_Style.color);
+        DrawGlyphs(canvas, m_Style.outline + weight, m_Style.outlineColor);
+    DrawGlyphs(canvas, weight, m_Style.color);
 }
 
 void Label::DrawGlyphs(const Canvas& canvas, double outline, Color color) const

@@ -67,7 +67,8 @@ Vec2 PlaceForTip(Size size, Vec2 finger, Vec2 offset)
         if (!Rect::Around(place, size).Overlaps(Rect::Around(finger, kFingerSpot)))
             return place;
     }
-    return KeptOnScreen(finger + Vec2{offset.x, -clear}, size);
+    constexpr double kWrist = 44; // the hand reaches this far below the spot
+    return KeptOnScreen(finger + Vec2{offset.x, -clear - kWrist}, size);
 }
 
 void AddTipBubble(Node& finger, const TutorialTip& tip, Vec2 offset)

@@ -64,6 +64,15 @@ void ShowToast(const NodePtr& toast, std::optional<Vec2> place, ToastLife life)
     pool->AddAt(toast, point, 1, kNoTag);
 }
 
+// Words alone are lost on a busy screen. The plate is as high as a later toast pushes it.
+NodePtr OnAPlate(const NodePtr& words)
+{
+    constexpr double kMargin = 22;
+    const auto plate = KitPanel("chooselevel_bg2.png", {words->GetSize().width + 2 * kMargin, kPushUp.y}, 15);
+    plate->AddAt(words, plate->Center());
+    return plate;
+}
+
 void GrowIn(Node& toast)
 {
     toast.SetScale(0).SetOpacity(0).SetCascade(true).Run(ScaleTo(0.3, 1.0));
@@ -84,7 +93,8 @@ void GsMgr_ShowTipWithText(std::string_view text, std::optional<Vec2> place, boo
 {
     const CompLabelRun run{
         .Txt = std::string(text), .fontSize = 30, .fontColor = kWhite, .strokeEnabled = outline, .strokeSize = 3};
-    GsMgr_ShowTip({.Context = {run}}, place);
+    if (const auto words = CompLabel::CreateStrokeFontByTable({.Context = {run}}))
+        GsMgr_ShowTip_Sprite(OnAPlate(words), place);
 }
 
 void GsMgr_ShowTip(const CompLabelDesc& desc, std::optional<Vec2> place)

@@ -151,7 +151,7 @@ void ShowDescription(const Node& card, const HeroRow& hero)
         stars->AddAt(KitSprite("Star_Small.png"), {(star - (hero.heroStar - 1) / 2.0) * kStarPitch, 0})->SetScale(0.85);
 
     const auto texts = Emptied(card.Child(EDespTag::Texts));
-    const TextStyle style{.fontSize = 22, .color = g_WordStroke, .wrap = 180, .align = Align::Left};
+    const TextStyle style{.fontSize = 22, .color = g_WordStroke, .wrap = 180};
     texts->Add(Label::Create(hero.heroInfo, style));
     texts->AddAt(Label::Create(fmt::format("绝技：{}", hero.skillName), style), {0, -106});
 }

@@ -19,7 +19,7 @@ void ShowStar(Node& holder, bool earned, int seconds)
     star->SetScale(0.8);
     Util_GraySprite(star, !earned);
     if (seconds > 0)
-        holder.AddAt(BitmapLabel::Create(kNumberFont, fmt::format("{}秒", seconds)), {0, 58})->SetScale(0.8);
+        holder.AddAt(BitmapLabel::Create(kNumberFont, fmt::format("{}秒", seconds)), {0, 56})->SetScale(0.7);
 }
 
 void ShowBestTime(const NodePtr& rank, const ConfigNode& times, double bestTime)

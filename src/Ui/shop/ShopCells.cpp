@@ -51,7 +51,7 @@ NodePtr EntryView(const RewardEntry& entry, bool small)
     view->Add(SparklingIcon(entry.icon, small ? 44 : 60));
     view->AddAt(CountLabel(entry.itemCount, small ? 0.5 : 0.55), small ? Vec2{34, -10} : Vec2{0, -40});
     if (!entry.extraStr.empty())
-        view->AddAt(OutlinedText(entry.extraStr, 24), {0, 42})->SetScale(0.8);
+        view->AddAt(CompLabel::CreateStrokeFont(entry.extraStr, 20, {200, 67, 31}), {0, 42});
     return view;
 }
 

@@ -25,15 +25,6 @@ std::string HeroText(const HeroRow& hero, std::string_view key)
     return Tower::GetTowerConfig().GetChildByName(hero.towerType).GetString(key);
 }
 
-// His motto gets a line of its own.
-std::string TwoLineInfo(const HeroRow& hero)
-{
-    std::string info = hero.heroInfo;
-    if (const auto motto = info.find("“"); motto != std::string::npos)
-        info.insert(motto, "\n");
-    return info;
-}
-
 void ShowTips(const HeroRow& hero)
 {
     Util_AddItemAction({.text = "“" + HeroText(hero, "Name") + "” 购买成功!", .node = RewardFigure(hero.towerType)});
@@ -85,7 +76,7 @@ NodePtr ShowHeroBaseUI(int heroIndex, int level, const HeroOptions& options)
     ShowWeapon(*rows, hero, level);
     SetRowText(*rows->Get("text_skilldamage"), (forSale ? "最高 " : "") + SkillBonus(hero, kHeroTopLevel));
     SetRowText(*rows->Get("text_aura"), HeroText(hero, "Descp"));
-    SetText(center, "text_info", TwoLineInfo(hero));
+    SetText(center, "text_info", hero.heroInfo);
 
     center->Get<Button>("btn_levelmax")->SetEnabled(false).SetVisible(!forSale);
     center->Get("btn_buy")->SetVisible(forSale);
