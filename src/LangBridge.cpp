@@ -1,8 +1,8 @@
 #include "LangBridge.h"
 
-#include "util/DebugLog.h"
 #include "host/Host.h"
 #include "util/Channel.h"
+#include "util/DebugLog.h"
 #include "util/Sound.h"
 
 namespace hg {

@@ -3,11 +3,11 @@
 
 #include "Globals.h"
 #include "core/FileService.h"
-#include "util/DebugLog.h"
 #include "engine/Random.h"
 #include "record/RecordListener.h"
 #include "record/SaveLayout.h"
 #include "util/Channel.h"
+#include "util/DebugLog.h"
 
 #include <algorithm>
 

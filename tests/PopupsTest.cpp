@@ -26,7 +26,8 @@ protected:
     {
         const auto screen = Panel::Create(kScreenSize);
         OnTap(screen, [this] { ++taps; });
-        Util_RegBackAction(screen, [this] { ++backs; }, strictBack);
+        Util_RegBackAction(
+            screen, [this] { ++backs; }, strictBack);
         GsMgr_CreateFullscreenUI(screen);
         Tick();
     }

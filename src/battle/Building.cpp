@@ -7,8 +7,8 @@
 #include "battle/HitTests.h"
 #include "battle/Tower.h"
 #include "core/Building.h"
-#include "engine/Sprite.h"
 #include "core/Slots.h"
+#include "engine/Sprite.h"
 
 #include <algorithm>
 

@@ -10,11 +10,11 @@
 #include "battle/Tower.h"
 #include "core/Building.h"
 #include "core/Monster.h"
+#include "core/Slots.h"
 #include "core/Tower.h"
 #include "engine/Random.h"
 #include "util/DebugLog.h"
 #include "util/Numbers.h"
-#include "core/Slots.h"
 
 namespace hg {
 namespace {

@@ -1,8 +1,8 @@
 // Food and the other pick-ups: how they appear, are picked, are eaten and expire.
 #pragma once
 
-#include "engine/Node.h"
 #include "core/Slots.h"
+#include "engine/Node.h"
 
 namespace hg {
 

@@ -2,11 +2,11 @@
 
 #include "core/Depth.h"
 #include "core/GameScene.h"
+#include "core/Remains.h"
+#include "core/Slots.h"
 #include "core/Tables.h"
 #include "core/Tower.h"
 #include "engine/Sprite.h"
-#include "core/Slots.h"
-#include "core/Remains.h"
 
 namespace hg {
 namespace {

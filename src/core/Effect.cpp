@@ -52,8 +52,7 @@ NodePtr Effect::Create(const std::string& name, EffectOptions options)
         return effect;
     }
     figure->SetVisible(false);
-    effect->Run(Sequence(Delay(options.delay),
-                         Call([figure, options](Node& self) { Begin(self, *figure, options); })));
+    effect->Run(Sequence(Delay(options.delay), Call([figure, options](Node& self) { Begin(self, *figure, options); })));
     return effect;
 }
 

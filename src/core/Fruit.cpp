@@ -3,9 +3,9 @@
 #include "core/CoreListener.h"
 #include "core/Depth.h"
 #include "core/GameScene.h"
+#include "core/Slots.h"
 #include "core/Tables.h"
 #include "core/Tower.h"
-#include "core/Slots.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "core/Core.h"
 #include "core/CoreListener.h"
 #include "core/Depth.h"
-#include "engine/Controls.h"
 #include "core/Slots.h"
+#include "engine/Controls.h"
 
 #include <algorithm>
 

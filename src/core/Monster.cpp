@@ -3,8 +3,8 @@
 #include "core/CoreListener.h"
 #include "core/Depth.h"
 #include "core/GameScene.h"
-#include "core/Tables.h"
 #include "core/Remains.h"
+#include "core/Tables.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The record's tutorials, daily tasks and achievements.
 #include "Record.h"
-#include "util/DebugLog.h"
 #include "engine/Services.h"
 #include "record/RecordListener.h"
 #include "util/Dates.h"
+#include "util/DebugLog.h"
 
 #include <algorithm>
 #include <array>

@@ -30,31 +30,20 @@ constexpr PayCodeTable g_GoodsCumraPayCode{"900000000018"};
 constexpr PayCodeTable g_GoodsNelviPayCode{"900000000019"};
 
 constexpr std::pair<std::string_view, const PayCodeTable*> kChannels[]{
-{"Korvi", &g_GoodsKorviPayCode},
-{"Zelpa", &g_GoodsKorviPayCode},
-{"Mif", &g_GoodsMifPayCode},
-{"Urno", &g_GoodsUrnoPayCode},
-{"Plovi", &g_GoodsUrnoPayCode},
-{"Trebka", &g_GoodsTrebkaPayCode},
-{"Vosse", &g_GoodsVossePayCode},
-{"Dovri", &g_GoodsVossePayCode},
-{"Galdo", &g_GoodsGaldoPayCode},
-{"Ostrel", &g_GoodsOstrelPayCode},
-{"Rissa", &g_GoodsRissaPayCode},
-{"Wepo", &g_GoodsWepoPayCode},
-{"Yarbi", &g_GoodsYarbiPayCode},
-{"Selk", &g_GoodsSelkPayCode},
-{"Zunta", &g_GoodsZuntaPayCode},
-{"Tavno", &g_GoodsTavnoPayCode},
-{"Hesko", &g_GoodsHeskoPayCode},
-{"Jorra", &g_GoodsJorraPayCode},
-{"Abrel", &g_GoodsAbrelPayCode},
-{"Bisko", &g_GoodsBiskoPayCode},
-{"Cumra", &g_GoodsCumraPayCode},
-{"Nelvi", &g_GoodsNelviPayCode},
+    {"Korvi", &g_GoodsKorviPayCode},   {"Zelpa", &g_GoodsKorviPayCode}, {"Mif", &g_GoodsMifPayCode},
+    {"Urno", &g_GoodsUrnoPayCode},     {"Plovi", &g_GoodsUrnoPayCode},  {"Trebka", &g_GoodsTrebkaPayCode},
+    {"Vosse", &g_GoodsVossePayCode},   {"Dovri", &g_GoodsVossePayCode}, {"Galdo", &g_GoodsGaldoPayCode},
+    {"Ostrel", &g_GoodsOstrelPayCode}, {"Rissa", &g_GoodsRissaPayCode}, {"Wepo", &g_GoodsWepoPayCode},
+    {"Yarbi", &g_GoodsYarbiPayCode},   {"Selk", &g_GoodsSelkPayCode},   {"Zunta", &g_GoodsZuntaPayCode},
+    {"Tavno", &g_GoodsTavnoPayCode},   {"Hesko", &g_GoodsHeskoPayCode}, {"Jorra", &g_GoodsJorraPayCode},
+    {"Abrel", &g_GoodsAbrelPayCode},   {"Bisko", &g_GoodsBiskoPayCode}, {"Cumra", &g_GoodsCumraPayCode},
+    {"Nelvi", &g_GoodsNelviPayCode},
 };
 
-std::string CodeOf(const PayCodeTable& table, int product) { return fmt::format("{}{:02}", table.application, product); }
+std::string CodeOf(const PayCodeTable& table, int product)
+{
+    return fmt::format("{}{:02}", table.application, product);
+}
 
 } // namespace
 

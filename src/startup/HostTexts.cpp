@@ -14,7 +14,10 @@ class FieldReader {
 public:
     explicit FieldReader(const std::string& text) : m_Fields(Util::SplitString(text, "^")) {}
 
-    std::optional<std::string> Next() { return m_Next < m_Fields.size() ? std::optional(m_Fields[m_Next++]) : std::nullopt; }
+    std::optional<std::string> Next()
+    {
+        return m_Next < m_Fields.size() ? std::optional(m_Fields[m_Next++]) : std::nullopt;
+    }
 
     void Into(std::string& text) { text = Next().value_or(text); }
 

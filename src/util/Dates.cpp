@@ -1,7 +1,7 @@
 #include "util/Dates.h"
 
-#include "util/DebugLog.h"
 #include "engine/Services.h"
+#include "util/DebugLog.h"
 #include "util/Text.h"
 
 #include <array>

@@ -103,7 +103,8 @@ void AddRow(Node& popup, const RewardDesc& reward)
     double x = -kPitch * static_cast<double>(reward.row.size() - 1) / 2;
     for (const RewardRowItem& item : reward.row) {
         row->AddAt(KitSprite(item.picture), {x, 20})->SetScale(item.pictureScale);
-        row->AddAt(BitmapLabel::Create(kBigNumberFont, fmt::format("×{}", item.count)), {x, -36})->SetScale(item.numberScale);
+        row->AddAt(BitmapLabel::Create(kBigNumberFont, fmt::format("×{}", item.count)), {x, -36})
+            ->SetScale(item.numberScale);
         x += kPitch;
     }
     row->SetScale(0).Run(Sequence(ScaleTo(2 * kBeat, {1.2, 1}), ScaleTo(kBeat, 1.0)));

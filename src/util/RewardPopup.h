@@ -31,7 +31,7 @@ struct RewardDesc {
     std::vector<LevelUpRow> rows; // shown under a level-up banner, in place of the text
     std::vector<RewardRowItem> row;
     double rowY = -225;
-    Vec2 position;                // the item's, from the centre of the screen
+    Vec2 position; // the item's, from the centre of the screen
 };
 
 // Replaces an earlier reward and pauses a running battle. A tap closes it, from one second on.

@@ -75,7 +75,8 @@ NodePtr Util_GetNumLab(std::int64_t count, double scale, double fontSize)
 {
     auto badge = Node::Create();
     badge->Add(KitSprite("popup2.png"))->SetScale(scale);
-    badge->Add(CompLabel::CreateStrokeFont(count > kLargestBadgeCount ? "99+" : std::to_string(count), fontSize, kWhite));
+    badge->Add(
+        CompLabel::CreateStrokeFont(count > kLargestBadgeCount ? "99+" : std::to_string(count), fontSize, kWhite));
     return badge;
 }
 

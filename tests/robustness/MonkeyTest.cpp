@@ -4,7 +4,6 @@
 #include "playtest/monkey/WayOut.h"
 #include "support/Shell.h"
 
-
 namespace hg {
 namespace {
 
@@ -19,7 +18,8 @@ TEST(Monkey, FindsNoFaultInAShortRunThatGetsDeep)
 TEST(Monkey, PlaysAlikeForTheSameSeed)
 {
     const auto trace = [](int seed) {
-        return Shell("./playtest monkey --trace --steps 400 --seed " + std::to_string(seed) + " 2>&1 | grep -v '^#  '").output;
+        return Shell("./playtest monkey --trace --steps 400 --seed " + std::to_string(seed) + " 2>&1 | grep -v '^#  '")
+            .output;
     };
     const std::string first = trace(2);
     EXPECT_TRUE(first == trace(2));

@@ -27,7 +27,8 @@ protected:
     {
         Counts gains;
         const auto tally = [&](int sign) {
-            for (int kind = static_cast<int>(ESaveNumType::Food); kind <= static_cast<int>(ESaveNumType::Relive); ++kind)
+            for (int kind = static_cast<int>(ESaveNumType::Food); kind <= static_cast<int>(ESaveNumType::Relive);
+                 ++kind)
                 gains[ESaveNumType{kind}] += sign * Record::GetInstance().GetData(ESaveNumType{kind});
         };
         tally(-1);
@@ -52,7 +53,10 @@ protected:
     }
 
     // A continuation that counts its runs in `m_Continued`.
-    PayReturnTable Counting() { return PayReturnTable([this] { ++m_Continued; }); }
+    PayReturnTable Counting()
+    {
+        return PayReturnTable([this] { ++m_Continued; });
+    }
     int m_Continued = 0;
 };
 

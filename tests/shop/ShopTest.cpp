@@ -44,7 +44,9 @@ TEST_F(Shop, EveryPackGrantsWhatItShowsAndOnceOnlyPacksLeaveTheShelf)
     ExpectSales({
         {"Buy1", {{Honey, 6}, {Relive, 6}, {Food, 3000}}, "礼包购买成功！×6×6×3000"},
         {"Buy2", {{Honey, 3}, {Relive, 2}, {Food, 1000}}, "×3×2×1000"},
-        {"Buy3", {{Diamond, -800}, {LevelBuff1, 5}, {LevelBuff2, 5}, {LevelBuff3, 5}, {LevelBuff4, 5}, {Food, 2000}}, "×5×5×5×5×2000"},
+        {"Buy3",
+         {{Diamond, -800}, {LevelBuff1, 5}, {LevelBuff2, 5}, {LevelBuff3, 5}, {LevelBuff4, 5}, {Food, 2000}},
+         "×5×5×5×5×2000"},
         {"Buy4", {{Honey, 10}, {Relive, 10}, {Food, 5000}}, "×10×10×5000"},
         {"Buy5", {{Honey, 5}, {Relive, 4}, {Food, 2000}}, "×5×4×2000"},
         {"Buy6", {{Honey, 20}, {Relive, 14}, {Food, 10000}}, "×20×14×10000"},
@@ -81,9 +83,13 @@ TEST_F(Shop, CakeAndDiamondPacksFillTheCounters)
 {
     Open(EShopTab::Cakes);
     Give(Food, 60000);
-    ExpectSales({{"Buy1", {{Food, 4000}}, "小熊蛋糕 +4000"}, {"Buy2", {{Food, 9900}}, "+9900"}, {"Buy3", {{Food, 28500}}, "+28500"}});
+    ExpectSales({{"Buy1", {{Food, 4000}}, "小熊蛋糕 +4000"},
+                 {"Buy2", {{Food, 9900}}, "+9900"},
+                 {"Buy3", {{Food, 28500}}, "+28500"}});
     Tap("btn_incdiamond");
-    ExpectSales({{"Buy1", {{Diamond, 400}}, "钻石 +400"}, {"Buy2", {{Diamond, 990}}, "+990"}, {"Buy3", {{Diamond, 2850}}, "+2850"}});
+    ExpectSales({{"Buy1", {{Diamond, 400}}, "钻石 +400"},
+                 {"Buy2", {{Diamond, 990}}, "+990"},
+                 {"Buy3", {{Diamond, 2850}}, "+2850"}});
     EXPECT_EQ(TextOf("shopUI/cookie"), "99999+");
     EXPECT_EQ(TextOf("shopUI/diamond"), "4240");
 
@@ -187,8 +193,9 @@ TEST_F(Shop, FreeCakesLeadToThePackAndADropCostsNothing)
 TEST_F(Shop, AnEntryWithAForeignPictureIsGrantedButNotDrawn)
 {
     Start();
-    const GiftPack pack{.sedIcon = "shop_gift1.png",
-                        .gift = {{EShopItemType::Food, 7, "../../nothing.png"}, {EShopItemType::Honey, 2, "popup1_pfengmi.png"}}};
+    const GiftPack pack{
+        .sedIcon = "shop_gift1.png",
+        .gift = {{EShopItemType::Food, 7, "../../nothing.png"}, {EShopItemType::Honey, 2, "popup1_pfengmi.png"}}};
     EXPECT_EQ(Gains([&] { GetGift(pack, false); }), (Counts{{Food, 7}, {Honey, 2}}));
     EXPECT_EQ(TextOf("Reward"), "礼包领取成功！×2");
 }

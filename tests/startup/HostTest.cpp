@@ -21,7 +21,8 @@ TEST(HostTexts, ControlFieldsLandInOrderAndMissingOnesChangeNothing)
 {
     EXPECT_EQ(ApplyControlText("Zelpa^0^1^0^1^0^1^0^1^400-100^1^77^200"), "1");
     EXPECT_EQ(ApplyControlText(""), std::nullopt);
-    EXPECT_THAT((std::vector{g_IsShowInfo, g_IsGouMai, g_ShowActiveUI, g_ShowRequestBtn, g_ShowLevelRequestBtn, g_ShowAGift, g_ShowBGift}),
+    EXPECT_THAT((std::vector{g_IsShowInfo, g_IsGouMai, g_ShowActiveUI, g_ShowRequestBtn, g_ShowLevelRequestBtn,
+                             g_ShowAGift, g_ShowBGift}),
                 testing::ElementsAre(false, false, true, false, true, false, true));
     EXPECT_THAT((std::vector{g_MediaCode, g_LJGMInfo, g_ServiceTel, g_Channelid, g_VersionCode}),
                 testing::ElementsAre("Zelpa", "立即获取", "400-100", "77", "200"));

@@ -3,8 +3,8 @@
 #include "Record.h"
 #include "engine/Director.h"
 #include "engine/Services.h"
-#include "playtest/ChildProcess.h"
 #include "host/Host.h"
+#include "playtest/ChildProcess.h"
 #include "support/GameTest.h"
 
 #include <unistd.h>
@@ -19,7 +19,8 @@ TEST_F(Startup, GrantsTheFirstGiftsOnce)
     EarlierRun([&] { Start(); });
     Start();
     const Json counts = Do("record")["counts"];
-    for (auto [item, count] : {std::pair{"Food", 2000}, {"Tili", 5}, {"Honey", 1}, {"RestartNumber", 1}, {"LevelBuff1", 1}})
+    for (auto [item, count] :
+         {std::pair{"Food", 2000}, {"Tili", 5}, {"Honey", 1}, {"RestartNumber", 1}, {"LevelBuff1", 1}})
         EXPECT_EQ(counts[item], Json(count)) << item;
 }
 
@@ -119,10 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"BadUtf8", "{\"m_Tutorial\": [\"\xff\xc0\"]}"}, Damage{"BeyondDouble", R"({"m_IsDelTili": 1e999})"},
         Damage{"DeepNesting", "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}"},
         Damage{"WrongTypes", R"({"m_Chapters": {}, "m_NumData": [], "m_Hero": 3, "m_Tree": "oak", "m_Tili": null,
-            "m_Register": {"registerDay": 5}, "m_AchievementData": {"daySelect": [], "achievement": {"collect_05": 1}}})", true},
-        Damage{"HugeNumbers", R"({"m_NumData": {"data3": 1e300, "data4": 18446744073709551615, "data7": -1e300, "data8": 0},
+            "m_Register": {"registerDay": 5}, "m_AchievementData": {"daySelect": [], "achievement": {"collect_05": 1}}})",
+               true},
+        Damage{"HugeNumbers",
+               R"({"m_NumData": {"data3": 1e300, "data4": 18446744073709551615, "data7": -1e300, "data8": 0},
             "m_SkillData": {"Bear1": 1e18}, "m_Tili": {"m_NoDelTili": 9223372036854775807, "m_TiliChangeTime": -1e18},
-            "m_AchievementData": {"preData": 1e18}, "m_Register": {"numberDay": 4294967296}})", true}),
+            "m_AchievementData": {"preData": 1e18}, "m_Register": {"numberDay": 4294967296}})",
+               true}),
     [](const auto& row) { return row.param.name; });
 
 } // namespace

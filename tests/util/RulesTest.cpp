@@ -86,7 +86,8 @@ TEST(Campaign, PaysEachStarOnce)
 
 TEST(Heroes, SwitchToDiamondsAtTheirOwnLevel)
 {
-    for (auto [type, level, price, weapon] : {std::tuple{"Bear2", 6, 600, "Equip2"}, {"Bear4", 6, 600, "Equip3"}, {"Bear3", 4, 600, "Equip4"}}) {
+    for (auto [type, level, price, weapon] :
+         {std::tuple{"Bear2", 6, 600, "Equip2"}, {"Bear4", 6, 600, "Equip3"}, {"Bear3", 4, 600, "Equip4"}}) {
         const HeroRow& hero = *FindHero(type);
         EXPECT_EQ(hero.AtLevel(level - 1).moneyType, PackageType::Food) << type;
         EXPECT_EQ(hero.AtLevel(level).moneyType, PackageType::Diamond) << type;

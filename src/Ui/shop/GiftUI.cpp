@@ -49,8 +49,10 @@ void AddRow(const NodePtr& panel, int row, std::string_view icon, int64_t count)
 void ShowFeeLine(const NodePtr& panel, const GiftPack& pack)
 {
     const bool brief = g_OperatorsType == 1;
-    const std::string text = brief ? fmt::format("{},资费{}元!", pack.name, pack.moneyValue) : fmt::format(g_NoteGiftTip, pack.name, pack.moneyValue);
-    const auto line = CompLabel::CreateWithTable({.Context = {{.Txt = text}}, .Wrap = 520, .fontSize = brief ? 44.0 : 24.0});
+    const std::string text = brief ? fmt::format("{},资费{}元!", pack.name, pack.moneyValue)
+                                   : fmt::format(g_NoteGiftTip, pack.name, pack.moneyValue);
+    const auto line =
+        CompLabel::CreateWithTable({.Context = {{.Txt = text}}, .Wrap = 520, .fontSize = brief ? 44.0 : 24.0});
     panel->Get("FeeLine")->Add(line)->SetVisible(TakeShowInfo());
 }
 
