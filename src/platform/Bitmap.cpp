@@ -62,18 +62,20 @@ void TurnGrey(Bitmap& bitmap)
         pixel.r = pixel.g = pixel.b = uint8_t((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8); // luma
 }
 
+void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* half)
+{
+    for (int left = 0; left < width; left += 2) {
+        const int right = std::min(left + 1, width - 1);
+        *half++ = Average(upper[left], upper[right], lower[left], lower[right]);
+    }
+}
+
 Bitmap Halved(const Bitmap& bitmap)
 {
     Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const Pixel* upper = &bitmap.At(0, 2 * y);
-        const Pixel* lower = &bitmap.At(0, std::min(2 * y + 1, bitmap.height - 1));
-        Pixel* row = &half.At(0, y);
-        for (int left = 0, width = bitmap.width; left < width; left += 2) {
-            const int right = std::min(left + 1, width - 1);
-            *row++ = Average(upper[left], upper[right], lower[left], lower[right]);
-        }
-    }
+    for (int y = 0; y < half.height; ++y)
+        HalveRows(&bitmap.At(0, 2 * y), &bitmap.At(0, std::min(2 * y + 1, bitmap.height - 1)), bitmap.width,
+                  &half.At(0, y));
     return half;
 }
 

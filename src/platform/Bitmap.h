@@ -43,6 +43,7 @@ Bitmap CopyOf(SDL_Surface& surface);
 // Gives each clear pixel beside the ink the ink's colour, which smoothing would otherwise mix with black.
 void BleedEdges(Bitmap& bitmap);
 void TurnGrey(Bitmap& bitmap);
+void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* half);
 Bitmap Halved(const Bitmap& bitmap);
 
 } // namespace hg

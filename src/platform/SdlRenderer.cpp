@@ -56,7 +56,7 @@ void SdlRenderer::BeginFrame()
 
 void SdlRenderer::EndFrame()
 {
-    m_Textures.LoadMissing();
+    m_Textures.EndFrame();
     m_Backdrop.Draw(m_Frame);
     m_Frame.clear();
     m_Stencils.ForgetUnused();
@@ -79,10 +79,7 @@ void SdlRenderer::DrawPicture(const Picture& picture, const Rect& part, const Af
                               const Paint& paint)
 {
     const Affine place = PlaceOf(transform, box);
-    const Textures::Use use = UseFor(paint);
-    const Texture* texture = &m_Textures.Find(picture, use, TexelsPerPixel(part, place));
-    if (use == Textures::Use::Stencil && texture->pixels.pixels.empty())
-        return;
+    const Texture* texture = &m_Textures.Find(picture, UseFor(paint), TexelsPerPixel(part, place));
     const auto [width, height] = picture.size;
     const Rect shares{part.x / width, part.y / height, part.width / width, part.height / height};
     Submit({texture, shares, place, paint.color, paint.blend, m_Clips.back()});
@@ -137,6 +134,10 @@ void SdlRenderer::EndStencil(bool inverted)
     m_Layers.pop_back();
     if (layer.content.empty())
         return;
+    const auto isEmpty = [](const Quad& shape) { return shape.texture && shape.texture->pixels.pixels.empty(); };
+    if (std::ranges::any_of(layer.stencil.shapes, isEmpty))
+        m_Textures.LoadMissing();
+    std::erase_if(layer.stencil.shapes, isEmpty);
     layer.stencil.inverted = inverted;
     const std::vector<Opening>& openings = m_Stencils.Openings(std::move(layer.stencil));
     for (const Quad& quad : layer.content) {

@@ -86,21 +86,20 @@ const Texture& Textures::Find(const Picture& picture, Use use, double texelsPerP
         return *texture;
 
     texture = std::make_unique<Texture>();
-    Order order{&picture, use, halvings, texture.get(),
-                std::min(halvings, HalvingsFor(picture, m_PlainTexelsPerPixel))};
-    if (use == Use::Stencil) {
-        Decode(order);
-        Deliver(order);
-    } else {
-        m_Orders.push_back(std::move(order));
-    }
+    m_Orders.push_back(
+        {&picture, use, halvings, texture.get(), std::min(halvings, HalvingsFor(picture, m_PlainTexelsPerPixel))});
     return *texture;
+}
+
+void Textures::EndFrame()
+{
+    LoadMissing();
+    if (!m_Recent.empty() && ++m_FramesSinceSource == kFramesToKeepSources)
+        m_Recent.clear();
 }
 
 void Textures::LoadMissing()
 {
-    if (++m_FramesSinceSource == kFramesToKeepSources)
-        m_Recent.clear();
     // The longest jobs first, so that all threads end together.
     std::ranges::sort(m_Orders, std::greater(), [](const Order& order) { return AreaOf(*order.picture); });
     SideBySide(m_Orders.size(), [this](size_t index) { Decode(m_Orders[index]); });
@@ -130,7 +129,8 @@ void Textures::Decode(Order& order) const
         order.result = Halved(*order.result);
     if (order.use == Use::Grey)
         TurnGrey(*order.result);
-    BleedEdges(*order.result);
+    if (order.use != Use::Stencil)
+        BleedEdges(*order.result);
 }
 
 void Textures::Deliver(Order& order)

@@ -27,11 +27,13 @@ public:
 
     // What a picture is drawn at when nothing scales it.
     void SetPlainTexelsPerPixel(double texels) { m_PlainTexelsPerPixel = texels; }
-    // A picture that is drawn much smaller than it is comes halved, so that it does not sparkle. A stencil's pixels are
-    // there at once; any other texture gets its handle from `LoadMissing`, unless its file cannot be decoded.
+    // A picture that is drawn much smaller than it is comes halved, so that it does not sparkle. The texture is empty
+    // until `LoadMissing`, and stays so when its file cannot be decoded.
     const Texture& Find(const Picture& picture, Use use, double texelsPerPixel);
-    // Once a frame. A new screen asks for dozens of pictures at once, which are decoded side by side.
+    // A new screen asks for dozens of pictures at once, which are decoded side by side.
     void LoadMissing();
+    // Also loads what is missing.
+    void EndFrame();
     void Clear();
 
 private:
