@@ -1,5 +1,6 @@
 #include "core/MapView.h"
 
+#include "core/Contour.h"
 #include "core/Depth.h"
 #include "core/Level.h"
 #include "engine/Random.h"
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <numbers>
 
 namespace hg {
 namespace {
@@ -17,16 +19,54 @@ namespace {
 constexpr std::string_view kShapes = "Level/Level_map/Ground/";
 constexpr Color kOutline{95, 45, 34};
 
-constexpr int kCliffKinds = 3;
+constexpr int kCliffKinds = 2;
+constexpr int kEdgeKinds = 2;
+constexpr int kHangingKinds = 2;
+constexpr int kFringeKinds = 3;
 constexpr int kDecorKinds = 4;
 constexpr int kSceneryKinds = 3;
+constexpr double kHangingChance = 0.8;
+constexpr double kCoastFringeChance = 0.6;
+constexpr double kPondFringeChance = 0.45;
 constexpr double kDecorChance = 0.42;
-constexpr double kPathDecorChance = 0.5;
+constexpr double kPathDecorChance = 0.35;
 constexpr double kLightPatchChance = 0.6;
 // Above all that lies still, which the renderer then keeps as one picture.
 constexpr int kAfloat = 1;
 constexpr int kMotes = 10;
 constexpr double kMoteOpacity = 220;
+
+// How far each layer of the island's edge and of a pond lies below the ground.
+constexpr Vec2 kSunlitRim{0, -3};
+constexpr Vec2 kLip{0, -11};
+constexpr Vec2 kLedge{0, -26};
+constexpr Vec2 kWaterLevel{0, -4};
+constexpr Vec2 kPathBed{0, -2};
+constexpr Vec2 kPavingShadow{0, -3.5};
+
+// A piece of a region's border, and which of the drawings of its kind it shows in every layer.
+struct Border : ContourPiece {
+    std::string drawing;
+};
+
+struct Region {
+    std::vector<Border> border;
+    std::vector<Vec2> inside;
+};
+
+// Where the border runs through its piece, when it keeps that far outside the region's tiles.
+Vec2 PointOn(const ContourPiece& piece, double outside)
+{
+    constexpr double kRounding = 11;
+    const auto step = [&](int side) {
+        const TilePos tile = kSides[(piece.turns + side) % 4];
+        return Vec2{1.0 * tile.x, -1.0 * tile.y};
+    };
+    if (piece.kind == EContourPiece::Edge)
+        return piece.centre - step(1) * outside;
+    const double inward = piece.kind == EContourPiece::Corner ? kRounding : -kRounding;
+    return piece.centre + (step(0) + step(1)) * (inward - outside / std::numbers::sqrt2);
+}
 
 class Painter {
 public:
@@ -37,15 +77,18 @@ public:
 
     void Paint()
     {
+        const Region land = Trace([this](TilePos tile) { return IsLand(tile); });
+        const Region water = Trace([this](TilePos tile) { return At(tile) == ETerrain::Water; });
+        PaintBorder(land, "ledge", Tint("Cliff"), kLedge);
         PaintCliffs();
-        PaintGround();
+        PaintGround(land);
         PaintPatches();
         PaintThickets();
-        PaintPath("path_verge", Shade(0.4), {0, 0});
-        PaintWater();
-        PaintPath("path_wide", Tint("PathRim"), {0, 0});
-        PaintPath("path", Tint("Path"), {0, -2});
-        PaintPath("path_worn", Lerp(Tint("Path"), kWhite, 0.2), {0, -2});
+        PaintPath(Shape("path_verge"), Shade(0.4));
+        PaintWater(water);
+        PaintRoad();
+        AddFringe(land, 12, kCoastFringeChance, 1);
+        AddFringe(water, -7, kPondFringeChance, 0.75);
         Decorate();
         AddMotes();
     }
@@ -53,11 +96,6 @@ public:
 private:
     ETerrain At(TilePos tile) const { return m_Level.terrain.Or(tile, ETerrain::Sky); }
     bool IsLand(TilePos tile) const { return At(tile) != ETerrain::Sky; }
-
-    bool IsShore(TilePos tile) const
-    {
-        return IsLand(tile) && std::ranges::any_of(kSides, [&](TilePos side) { return !IsLand(tile + side); });
-    }
 
     Color Tint(std::string_view key) const
     {
@@ -67,69 +105,91 @@ private:
 
     Color Shade(double depth) const { return Lerp(Tint("Ground"), Tint("Rim"), depth); }
 
-    Node& Lay(std::string_view shape, Vec2 point, Color tint)
+    static std::string Shape(std::string_view name) { return fmt::format("{}{}", kShapes, name); }
+
+    Node& Lay(std::string_view picture, Vec2 point, Color tint)
     {
-        return m_Island->AddAt(Sprite::Create(fmt::format("{}{}.png", kShapes, shape)), point)->SetColor(tint);
+        return m_Island->AddAt(Sprite::Create(fmt::format("{}.png", picture)), point)->SetColor(tint);
     }
 
-    Ptr<Sprite> Themed(std::string_view picture, int kinds)
+    Ptr<Sprite> OneOf(std::string_view pictures, int kinds)
     {
-        auto sprite = Sprite::Create(fmt::format("{}{}{}.png", m_Level.themeFolder, picture, m_Random.Int(1, kinds)));
+        auto sprite = Sprite::Create(fmt::format("{}{}.png", pictures, m_Random.Int(1, kinds)));
         sprite->SetFlipped(m_Random.Chance(0.5));
         return sprite;
     }
 
+    Ptr<Sprite> Themed(const char* pictures, int kinds) { return OneOf(m_Level.themeFolder + pictures, kinds); }
+
     Vec2 Scatter(double reach) { return {m_Random.Real(-reach, reach), m_Random.Real(-reach, reach)}; }
+
+    Region Trace(const std::function<bool(TilePos)>& belongs)
+    {
+        Region region;
+        for (const ContourPiece& piece : TraceContour(belongs)) {
+            if (piece.kind == EContourPiece::Inside)
+                region.inside.push_back(piece.centre);
+            else if (piece.kind == EContourPiece::Edge)
+                region.border.push_back({piece, fmt::format("edge{}", m_Random.Int(1, kEdgeKinds))});
+            else
+                region.border.push_back({piece, piece.kind == EContourPiece::Corner ? "corner" : "nook"});
+        }
+        return region;
+    }
+
+    void PaintBorder(const Region& region, std::string_view layer, Color tint, Vec2 shift = {})
+    {
+        for (const Border& piece : region.border)
+            Lay(fmt::format("{}_{}", Shape(layer), piece.drawing), piece.centre + shift, tint)
+                .SetRotation(90 * piece.turns);
+    }
+
+    // Only a region's top layer needs an inside.
+    void PaintWhole(const Region& region, std::string_view layer, Color tint, Vec2 shift)
+    {
+        PaintBorder(region, layer, tint, shift);
+        for (const Vec2 centre : region.inside)
+            Lay(Shape("inside"), centre + shift, tint);
+    }
 
     // A cliff that fills a gap of one tile lies in shadow, or it would pass for a rock.
     void PaintCliffs()
     {
+        std::vector<Vec2> overhangs;
         for (const TilePos tile : AllTiles()) {
             if (!IsLand(tile) || IsLand(tile + TilePos{0, 1}))
                 continue;
-            const Color tint = IsLand(tile + TilePos{0, 2}) ? Lerp(Tint("Cliff"), kBlack, 0.55) : Tint("Cliff");
-            Lay(fmt::format("cliff{}", m_Random.Int(1, kCliffKinds)), kMapGrid.CenterOf(tile), tint);
+            const bool inShadow = IsLand(tile + TilePos{0, 2});
+            m_Island->AddAt(OneOf(Shape(m_Level.theme.GetString("Rock")), kCliffKinds), kMapGrid.CenterOf(tile))
+                ->SetColor(Lerp(Tint("Cliff"), kBlack, inShadow ? 0.55 : 0));
+            if (!inShadow && m_Random.Chance(kHangingChance))
+                overhangs.push_back(kMapGrid.CenterOf(tile + TilePos{0, 1}));
         }
+        for (const Vec2 centre : overhangs)
+            m_Island->AddAt(Themed("hanging", kHangingKinds), centre);
     }
 
-    // The centres of the tiles that pass the test, and the points that cut the way between neighbours into parts.
-    static std::vector<Vec2> Cover(int parts, auto passes)
+    // The centres of the tiles of that terrain, and the points halfway between neighbours.
+    std::vector<Vec2> Cover(ETerrain terrain) const
     {
         std::vector<Vec2> points;
         for (const TilePos tile : AllTiles()) {
-            if (!passes(tile))
-                continue;
-            points.push_back(kMapGrid.CenterOf(tile));
-            for (const TilePos step : {TilePos{1, 0}, {0, 1}, {1, 1}})
-                if (passes(tile + step) && passes(tile + TilePos{step.x, 0}) && passes(tile + TilePos{0, step.y}))
-                    for (double part = 1; part < parts; ++part)
-                        points.push_back(Lerp(kMapGrid.CenterOf(tile), kMapGrid.CenterOf(tile + step), part / parts));
+            const auto joins = [&](int x, int y) { return At(tile + TilePos{x, y}) == terrain; };
+            for (const TilePos step : {TilePos{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                if (joins(0, 0) && joins(step.x, 0) && joins(0, step.y) && joins(step.x, step.y))
+                    points.push_back(Lerp(kMapGrid.CenterOf(tile), kMapGrid.CenterOf(tile + step), 0.5));
         }
         return points;
     }
 
-    void PaintGround()
+    void PaintGround(const Region& land)
     {
-        const std::pair<std::string, Color> layers[] = {
-            {"land_outline", kOutline}, {"land_lip", Tint("Rim")}, {"land", Tint("Ground")}};
-        for (const auto& [shape, tint] : layers) {
-            for (const Vec2 point : Cover(2, [this](TilePos tile) { return IsShore(tile); }))
-                Lay(shape, point, tint);
-            PaintNooks(shape + "_nook_low", 1, tint);
-            PaintNooks(shape + "_nook_high", -1, tint);
-        }
-        for (const TilePos tile : AllTiles())
-            if (IsLand(tile) && !IsShore(tile))
-                Lay("land", kMapGrid.CenterOf(tile), Tint("Ground"));
-    }
-
-    // Rounds the corners of the sky that have land beside them and below (1) or above (-1).
-    void PaintNooks(const std::string& shape, int down, Color tint)
-    {
-        for (const TilePos tile : AllTiles())
-            for (const int side : {-1, 1})
-                if (!IsLand(tile) && IsLand(tile + TilePos{side, 0}) && IsLand(tile + TilePos{0, down}))
-                    Lay(shape, kMapGrid.CenterOf(tile), tint).SetScale({1.0 * side, 1});
+        const std::string coast = m_Level.theme.GetString("Coast");
+        PaintBorder(land, coast + "_outline", kOutline);
+        PaintBorder(land, coast + "_outline", kOutline, kLip);
+        PaintBorder(land, coast, Tint("Rim"), kLip);
+        PaintBorder(land, coast, Lerp(Tint("Patch"), kWhite, 0.35));
+        PaintWhole(land, coast, Tint("Ground"), kSunlitRim);
     }
 
     void PaintPatches()
@@ -138,7 +198,7 @@ private:
             if (!IsLand(tile))
                 continue;
             const Color tint = m_Random.Chance(kLightPatchChance) ? Tint("Patch") : Shade(0.15);
-            Node& patch = Lay("patch", kMapGrid.CenterOf(tile) + Scatter(4), tint);
+            Node& patch = Lay(Shape("patch"), kMapGrid.CenterOf(tile) + Scatter(4), tint);
             patch.SetRotation(90 * m_Random.Int(0, 3));
         }
     }
@@ -146,19 +206,26 @@ private:
     // Scenery stands on darker ground, which tells the player that nothing can ever be built there.
     void PaintThickets()
     {
-        for (const Vec2 point : Cover(2, [this](TilePos tile) { return At(tile) == ETerrain::Scenery; }))
-            Lay("thicket", point, Shade(0.7));
+        for (const Vec2 point : Cover(ETerrain::Scenery))
+            Lay(Shape("thicket"), point, Shade(0.7));
     }
 
-    void PaintWater()
+    void PaintWater(const Region& water)
     {
-        const std::pair<std::string_view, Color> layers[] = {{"pond_outline", kOutline},
-                                                             {"pond_bank", Tint("Cliff")},
-                                                             {"pond_shallows", Lerp(Tint("Water"), kWhite, 0.55)},
-                                                             {"pond", Tint("Water")}};
-        for (const auto& [shape, tint] : layers)
-            for (const Vec2 point : Cover(3, [this](TilePos tile) { return At(tile) == ETerrain::Water; }))
-                Lay(shape, point, tint);
+        PaintBorder(water, "pond_outline", Lerp(kOutline, Tint("Rim"), 0.25));
+        PaintBorder(water, "pond_bank", Lerp(Tint("Cliff"), kBlack, 0.12));
+        PaintBorder(water, "pond_foam", Tint("Foam"), kWaterLevel);
+        PaintBorder(water, "pond", Lerp(Tint("Water"), Tint("Foam"), 0.35), kWaterLevel);
+        PaintWhole(water, "pond_deep", Tint("Water"), kWaterLevel);
+    }
+
+    // Tufts and stones that break the line of a border.
+    void AddFringe(const Region& region, double outside, double chance, double scale)
+    {
+        for (const Border& piece : region.border)
+            if (m_Random.Chance(chance))
+                m_Island->AddAt(Themed("fringe", kFringeKinds), PointOn(piece, outside) + Scatter(2))
+                    ->SetScale(scale * m_Random.Real(0.85, 1.1));
     }
 
     // The indices into kSides of the directions in which some path leaves the tile.
@@ -178,20 +245,31 @@ private:
         return links;
     }
 
-    // An arm points right and a bend joins right and down; each quarter turn takes them one side on.
-    void PaintPath(const std::string& shapes, Color tint, Vec2 shift)
+    // An arm points right and a bend joins right and down; each quarter turn takes them one side on. At a junction
+    // the arms lie on top.
+    void PaintPath(const std::string& pieces, Color tint, Vec2 shift = {})
     {
         for (const TilePos tile : AllTiles()) {
             const Vec2 centre = kMapGrid.CenterOf(tile) + shift;
             const auto links = LinksOf(tile);
             const auto linked = [&](int side) { return std::ranges::count(links, side % 4) > 0; };
-            for (const int side : links) {
+            for (const int side : links)
                 if (linked(side + 1))
-                    Lay(shapes + "_bend", centre, tint).SetRotation(90 * side);
+                    Lay(pieces + "_bend", centre, tint).SetRotation(90 * side);
+            for (const int side : links)
                 if (linked(side + 2) || links.size() == 1)
-                    Lay(shapes + "_arm", centre, tint).SetRotation(90 * side);
-            }
+                    Lay(pieces + "_arm", centre, tint).SetRotation(90 * side);
         }
+    }
+
+    // The paving is drawn without light, as its pieces turn; a darker copy beneath gives it its thickness.
+    void PaintRoad()
+    {
+        const std::string paving = m_Level.themeFolder + "paving";
+        PaintPath(Shape("path_wide"), Tint("PathRim"));
+        PaintPath(Shape("path"), Tint("Path"), kPathBed);
+        PaintPath(paving, Lerp(Tint("PathRim"), kWhite, 0.35), kPavingShadow);
+        PaintPath(paving, kWhite, {0, -1.5});
     }
 
     void Decorate()
@@ -212,7 +290,7 @@ private:
         }
         for (const TilePos entrance : m_Level.entrances)
             if (entrance != m_Level.entrances.front() || m_Level.type == ELevelType::Boss)
-                Lay("burrow", kMapGrid.CenterOf(entrance), kWhite);
+                Lay(Shape("burrow"), kMapGrid.CenterOf(entrance), kWhite);
     }
 
     // Petals, snow or sparks: each fades in, drifts on the theme's wind, and starts again.
