@@ -14,7 +14,7 @@ namespace {
 constexpr Size kToastSize{280, 120};
 constexpr Color kDarkRed{150, 40, 20};
 constexpr double kTaskWrap = 160;
-constexpr double kAchievementWrap = 125; // where their wording breaks, and never inside a number
+constexpr double kAchievementWrap = 140; // where their wording breaks, and never inside a number
 constexpr double kPopSeconds = 0.2;      // each way
 constexpr double kHoldSeconds = 0.6;
 constexpr double kFadeSeconds = 1;

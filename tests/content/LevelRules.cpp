@@ -77,6 +77,7 @@ public:
             CheckFort();
         CheckMapLessons();
         CheckWaveLessons();
+        CheckDropLessons();
         return m_Faults;
     }
 
@@ -146,6 +147,28 @@ private:
         for (const ConfigNode& entry : m_Entries)
             std::ranges::copy(TypesIn(entry, "Drop"), std::back_inserter(types));
         return types;
+    }
+
+    // Waves count from 1.
+    std::vector<ConfigNode> EntriesOf(int wave) const
+    {
+        return m_Data.GetChildByName("Monsters").GetChildByIndex(wave - 1).Elements();
+    }
+
+    int CrowdOf(int wave) const
+    {
+        int monsters = 0;
+        for (const ConfigNode& entry : EntriesOf(wave))
+            monsters += static_cast<int>(entry.GetFloat("Count", 1));
+        return monsters;
+    }
+
+    std::optional<int> WaveThatDrops(std::string_view type) const
+    {
+        for (int wave = 1; wave <= WaveCount(); ++wave)
+            if (any_of(EntriesOf(wave), [=](const ConfigNode& entry) { return Lists(TypesIn(entry, "Drop"), type); }))
+                return wave;
+        return std::nullopt;
     }
 
     Names FlyingFood(int lastWave) const
@@ -330,6 +353,7 @@ private:
             Need(HasHero() && OfferedTowers(m_Level) == Names{"HuoChai"}, "the hero and only HuoChai for Build");
             Need(m_Data.GetInt("Money") >= Tower_GetMoney("HuoChai", 1), "money for Build");
         }
+        Need(!Teaches("LvUp") || Teaches("Build"), "Build before LvUp");
         if (const TileObject* bubble = ObstacleOn({315, 455}); Teaches("AtkObj"))
             Need(bubble && RowOf(*bubble).GetInt("HasBubble") == 1 && WaveCount() >= 3,
                  "its bubble and three waves for AtkObj");
@@ -343,10 +367,20 @@ private:
             if (Teaches(lesson))
                 Need(WaveCount() >= 4 && m_Data.GetStrings("Tutorial").back() == lesson,
                      std::string("four waves, and last in its list, ") + lesson);
-        Need(!Teaches("AnimSkill") || HasHero(), "the hero on the map for AnimSkill");
+        Need(!Teaches("AnimSkill") || (HasHero() && CrowdOf(4) >= 2), "the hero, and a crowd in wave 4, for AnimSkill");
         Need(!Teaches("PickUpFlyFruit") || !FlyingFood(4).empty(), "a flying fruit by wave 4");
-        Need(!Teaches("TryOutUseSkill") || any_of(Drops(), [](const auto& type) { return type.ends_with("TryOut"); }),
-             "a chest for TryOutUseSkill");
+    }
+
+    void CheckDropLessons()
+    {
+        const ConfigNode honey = m_Data.GetChildByName("Honey");
+        Need(!Teaches("PickUpHoney") || honey.Has("OnceKey"), "a certain carrier for PickUpHoney");
+        Need(!Teaches("AnimSkill") || (honey.Has("OnceKey") && honey.GetInt("Wave") < 4),
+             "certain honey by wave 4 for AnimSkill");
+        Need(!Teaches("PickUpGift") || WaveThatDrops("Gift").has_value(), "a Gift for PickUpGift");
+        const auto chestWave = WaveThatDrops("Bear3TryOut");
+        Need(!Teaches("TryOutUseSkill") || (HasHero() && chestWave && CrowdOf(*chestWave + 1) >= 6),
+             "the hero, a chest, and six monsters in the next wave for TryOutUseSkill");
     }
 
     int m_Id;

@@ -77,6 +77,10 @@ TEST_F(Content, ASpoiltLevelIsRefused)
         {6, R"("Map": ["m#######", "########", "########", "########", "########", "########", "########", "########",
                        "########", "##S===H#", "######.#"])",
          "in reach"},
+        {2, R"("Monsters": [[{"Type": "Ant"}], [{"Type": "Ant"}], [{"Type": "Ant"}], [{"Type": "Ant"}]])", "crowd"},
+        {6, R"("Tutorial": ["PickUpHoney"])", "certain carrier"},
+        {6, R"("Tutorial": ["PickUpGift"])", "a Gift"},
+        {5, R"("Monsters": [[{"Type": "Ant", "Drop": "Bear3TryOut,1"}], [{"Type": "Ant", "Count": 5}]])", "six"},
         {11, R"("Monsters": [[{"Type": "FlyQuillard", "MoveCount": 2, "Skill": [{"SkillType": 1}]}]])", "MoveCount"},
         {12, R"("GameTime": 10)", "GameTime"},
     };

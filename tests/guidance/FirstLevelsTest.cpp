@@ -1,77 +1,16 @@
-#include "GameSceneMgr.h"
 #include "Record.h"
 #include "battle/ActorTools.h"
 #include "guidance/Tutorial.h"
-#include "playtest/Lessons.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/journey/Errands.h"
 #include "support/GameTest.h"
 
 namespace hg {
 namespace {
 
-constexpr Vec2 kEmptyCorner{10, 10};
-constexpr int kCalmRounds = 12; // longer than any pause in the win screen's show
-
 class FirstLevels : public GameTest {
 protected:
     static Record& Save() { return Record::GetInstance(); }
-
-    // Follows lessons, takes rewards and declines offers, until nothing has come up for a while.
-    void Settle()
-    {
-        for (int calm = 0, rounds = 0; calm < kCalmRounds && !(GsMgr::GetGameScene() && !HasResult(Battle()));
-             ++rounds) {
-            ASSERT_LT(rounds, 200) << "the screen never clears";
-            Wait(0.5);
-            calm = DealWithInterruption() ? 0 : calm + 1;
-        }
-    }
-
-    bool DealWithInterruption()
-    {
-        if (FollowLesson(*this))
-            return true;
-        if (SceneChild(ESceneTag::AddItem)) {
-            Tap(kEmptyCorner);
-            return true;
-        }
-        if (GsMgr_IsExistUI("LevelTip"))
-            return false;
-        for (const char* button :
-             {"Button_GetReward", "10/Button_Close", "10/Button_close", "10/btn_close", "10/Button_LingQu"}) {
-            if (IsShown(button)) {
-                Tap(Screen::CenterOf(*Find(button))); // in vain while it is still sliding in
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void Choose(const std::string& button)
-    {
-        Tap(button);
-        Settle();
-    }
-
-    void EnterFromTheMenu(int level)
-    {
-        const auto button = "Level" + std::to_string(level);
-        Choose("Button_EnterGame");
-        Reveal(button);
-        Choose(button);
-        for (const char* start : {"Button_GO", "Button_Start", "Button_GO"})
-            if (IsShown(start))
-                Choose(start);
-    }
-
-    void Win(int level)
-    {
-        ASSERT_TRUE(GsMgr::GetGameScene());
-        ASSERT_EQ(Battle().GetLevel(), level);
-        Bot::PlayBattle(*this);
-        Settle();
-        ASSERT_GT(Save().GetLevelStar(EDupType::Normal, 1, level), 0);
-    }
 };
 
 TEST_F(FirstLevels, AStrangerIsTaughtEverythingOnTheWayThroughFiveLevels)
@@ -84,15 +23,15 @@ TEST_F(FirstLevels, AStrangerIsTaughtEverythingOnTheWayThroughFiveLevels)
         {"UseLevelBuff", "TryOut", "TryOutUseSkill"},
     };
     Start();
-    Wait(2);
-    Choose("Button_Login");
+    Journey::Errands errands(*this);
+    errands.Begin();
     for (int level = 1; const auto& lessons : lessonsOfLevel) {
         SCOPED_TRACE(level);
-        if (level > 1) {
-            Choose("resultUI/next");
-            EnterFromTheMenu(level);
-        }
-        ASSERT_NO_FATAL_FAILURE(Win(level++));
+        if (level > 1)
+            errands.EnterBattle(level, EDupType::Normal);
+        Bot::PlayBattle(*this);
+        errands.LeaveBattle();
+        ASSERT_GT(Save().GetLevelStar(EDupType::Normal, 1, level++), 0);
         for (const char* lesson : lessons)
             EXPECT_TRUE(Save().TutorialHasFinished(lesson, true) || Save().TutorialHasFinished(lesson, false))
                 << lesson;
@@ -111,6 +50,20 @@ TEST_F(FirstLevels, APlayerWhoOnlyBuildsIsShownTheFood)
         Bot::PlayBattle(*this, Bot::EPlayer::Naive);
         EXPECT_TRUE(Save().TutorialHasFinished(lesson, false)) << lesson;
     }
+}
+
+TEST_F(FirstLevels, TheFirstFortsLessonMakesItTheTarget)
+{
+    Start();
+    Do("level 11 1");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Panel_Touch"); }));
+    while (IsShown("Panel_Touch"))
+        Tap("Panel_Touch");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Tutorial/Finger"); }));
+    ASSERT_EQ(g_CurTutorialName, "AtkFort");
+    Tap("Tutorial/Finger");
+    Wait(0.1);
+    EXPECT_EQ(Battle().GetSelectTargetId(), Battle().GetFortId());
 }
 
 TEST_F(FirstLevels, TheHeroLessonWaitsUntilTheFirstHeroIsInUse)

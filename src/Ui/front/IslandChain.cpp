@@ -238,11 +238,13 @@ int AddIslands(Node& layer, const Ptr<ScrollView>& view)
     return levelId;
 }
 
-// As far up the scroll as the height is up the chain, but never so that it ends behind the counters at the top.
+// As far up the scroll as the height is up the chain, but never so that it ends behind the counters or the shelf.
 double OffsetToShow(const ScrollView& view, double height)
 {
     constexpr double kHighestOnScreen = 560;
-    return std::max((height + 100) / view.Content()->GetSize().height * view.MaxOffset(), height - kHighestOnScreen);
+    constexpr double kLowestOnScreen = 260;
+    const double inProportion = (height + 100) / view.Content()->GetSize().height * view.MaxOffset();
+    return std::max(std::clamp(inProportion, height - kHighestOnScreen, height - kLowestOnScreen), 0.0);
 }
 
 void MarkFrontier(ScrollView& view)

@@ -13,6 +13,7 @@ namespace hg::Bot {
 namespace {
 
 constexpr double kLongestBattle = 900;
+constexpr int kHoardersLastWave = 1;
 
 void TakeNotes(Diary& diary, int lifeLost)
 {
@@ -61,6 +62,8 @@ Diary PlayBattle(Driver& game, EPlayer player, const std::function<bool()>& isEn
     RandomStream whim(game.options.settings.seed.value_or(0));
     const auto act = [&] {
         if (Battle().IsPause() || HasResult(Battle()) || player == EPlayer::Idle)
+            return false;
+        if (player == EPlayer::Hoarder && Battle().GetMonsterCreater().GetCurRound() > kHoardersLastWave)
             return false;
         return player == EPlayer::Naive ? ActNaively(hands, whim) : tactics.Act();
     };

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace hg::Bot {
 namespace {
 
@@ -37,13 +39,22 @@ void Apply(Plan& plan, const ConfigNode& advice)
     plan.boldness = advice.GetFloat("Boldness", plan.boldness);
 }
 
+constexpr std::pair<const char*, EPlayer> kPlayers[] = {{"good", EPlayer::Good},
+                                                        {"idle", EPlayer::Idle},
+                                                        {"naive", EPlayer::Naive},
+                                                        {"hoarder", EPlayer::Hoarder},
+                                                        {"thorough", EPlayer::Thorough}};
+
 } // namespace
+
+const char* NameOf(EPlayer player)
+{
+    return std::ranges::find(kPlayers, player, [](const auto& known) { return known.second; })->first;
+}
 
 EPlayer PlayerNamed(const std::string& name)
 {
-    using enum EPlayer;
-    for (const auto& [known, player] :
-         {std::pair{"good", Good}, {"idle", Idle}, {"naive", Naive}, {"thorough", Thorough}})
+    for (const auto& [known, player] : kPlayers)
         if (name == known)
             return player;
     throw PlaytestError("there is no player '" + name + "'");

@@ -9,8 +9,9 @@
 
 namespace hg::Bot {
 
-enum class EPlayer { Good, Idle, Naive, Thorough };
+enum class EPlayer { Good, Idle, Naive, Hoarder, Thorough };
 
+const char* NameOf(EPlayer player);
 // Throws PlaytestError for an unknown name.
 EPlayer PlayerNamed(const std::string& name);
 

@@ -279,7 +279,7 @@ std::vector<Scene> Lessons()
         {"AtkObj", Beginner, {Unlearn, "level 2 1", UntilLesson("AtkObj", Bot::EPlayer::Naive)}},
         {"PickUpHoney", Beginner, {Unlearn, "level 2 1", UntilLesson("PickUpHoney")}},
         {"AnimSkill", Beginner, {Unlearn, "level 2 1", UntilLesson("AnimSkill")}},
-        {"PickUpFlyFruit", Beginner, {Unlearn, "level 3 1", UntilLesson("PickUpFlyFruit")}},
+        {"PickUpFlyFruit", Beginner, {Unlearn, "level 3 1", UntilLesson("PickUpFlyFruit", Bot::EPlayer::Naive)}},
         {"SpeedUp", Beginner, {Unlearn, "level 3 1", UntilLesson("SpeedUp")}},
         {"PickUpGift", Beginner, {Unlearn, "level 4 1", UntilLesson("PickUpGift")}},
         {"TryOut", Beginner, {Unlearn, "level 5 1", UntilLesson("TryOut")}},
