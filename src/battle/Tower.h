@@ -72,7 +72,8 @@ void Tower_UnSelected(Tower* tower = nullptr);
 
 // The hero on the map; null when there is none, and outside a battle.
 Tower* Tower_GetAnimalTower();
-// Replaces the hero, keeping its place, food and buffs. False when none stands or it is of that type already.
+// Replaces the hero, keeping its place, food and buffs.
+// False when none stands, it is of that type already, or the battle has a result.
 bool Tower_ChangeAnimal(const std::string& type, int level);
 void Tower_RefreshAOEBuff(const Tower& hero);
 void Tower_RefreshBuff(const Tower& hero, Tower& other);

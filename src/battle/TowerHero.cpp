@@ -77,7 +77,8 @@ Tower* Tower_GetAnimalTower()
 bool Tower_ChangeAnimal(const std::string& type, int level)
 {
     GameScene* scene = GsMgr::GetGameScene();
-    if (!scene)
+    // A hero can be bought over the result screen, where a swap would make stamina due for a settled battle.
+    if (!scene || HasResult(*scene))
         return false;
     GameInterface::RemoveMenuTips();
     scene->SetSelectTowerId({});

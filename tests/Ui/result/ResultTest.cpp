@@ -139,6 +139,21 @@ TEST_F(Result, AFirstWinCountsUpItsShareCostsNoStaminaAndLeadsToTheMenu)
     EXPECT_TRUE(g_ChooseHeroWidget);
 }
 
+TEST_F(Result, AHeroBoughtOverTheResultLeavesTheFinishedBattleAlone)
+{
+    Begin();
+    Build(1, 2);
+    Win(5, 1);
+    TakeRewards();
+    for (const char* button : {"upBtn", "btn_left", "btn_buy"}) {
+        Tap(button);
+        Wait(0.6);
+    }
+    EXPECT_EQ(Saved().GetUseTower(), "Bear3");
+    EXPECT_FALSE(Saved().GetDelTiliFlag()) << "the next start would take a point for a won battle";
+    EXPECT_TRUE(SceneChild(ESceneTag::Mask));
+}
+
 TEST_F(Result, AllFruitPaysOnceButEveryFlawlessWinCountsForTheDay)
 {
     Saved().ClearDayAchievement();
