@@ -44,7 +44,7 @@ struct Maker {
 
     Made operator()(const MonsterRecord& monster) const
     {
-        return Monster::ScriptCreate(monster.m_WaveEntry, record.m_TypeName, monster.m_WayPathIndex);
+        return Monster::ScriptCreate(monster.m_MonsterConfig, record.m_TypeName, monster.m_WayPathIndex);
     }
     Made operator()(const BuildingRecord& building) const
     {

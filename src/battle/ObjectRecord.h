@@ -21,7 +21,7 @@ struct TowerRecord {
 };
 
 struct MonsterRecord {
-    ConfigNode m_WaveEntry;
+    ConfigNode m_MonsterConfig; // its entry in the wave
     int m_WayPathIndex = 0;
     double m_Speed = 0;
 };

@@ -110,17 +110,28 @@ void DialogBox_RePlaying_Auto_Exp(const Node& offer)
     ShowRightNote(offer, "购买无限重玩，享受更爽体验！");
 }
 
+// Closed first: the rewind of a boss level pauses the battle for the entrance.
+void CloseAndReplay(bool spendCard)
+{
+    G_CloseWindow();
+    LevelSceneUI_ReplayWave(spendCard);
+}
+
+// Spends a replay card, or offers replays for sale to a player who has none.
+void ReplayButtonClickRestartNumber(const PayReturnTable& afterPurchase)
+{
+    if (Record::GetInstance().GetData(ESaveNumType::RestartNumber) > 0)
+        CloseAndReplay(true);
+    else
+        LevelSceneUI_Prewave(afterPurchase);
+}
+
 void ReplayButtonClick(const PayReturnTable& afterPurchase)
 {
-    auto& record = Record::GetInstance();
-    const bool free = record.GetAuthorityRestart().isBuyRestart;
-    if (!free && record.GetData(ESaveNumType::RestartNumber) < 1) {
-        LevelSceneUI_Prewave(afterPurchase);
-        return;
-    }
-    // Closed first: the rewind of a boss level pauses the battle for the entrance.
-    G_CloseWindow();
-    LevelSceneUI_ReplayWave(!free);
+    if (Record::GetInstance().GetAuthorityRestart().isBuyRestart)
+        CloseAndReplay(false);
+    else
+        ReplayButtonClickRestartNumber(afterPurchase);
 }
 
 void DeclineReplay(GameScene& scene, EReplayKind kind, bool endsStep)

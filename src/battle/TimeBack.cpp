@@ -48,6 +48,13 @@ std::vector<GameObject*> RewoundObjects(const GameScene& scene)
     return objects;
 }
 
+void RecordStat(WaveSnapshot& snapshot)
+{
+    snapshot.m_Stat = Stat::GetInstance();
+    snapshot.m_OneLevelList = g_OneLevelList;
+    snapshot.m_Quest = Quest::GetInstance().m_Data;
+}
+
 WaveSnapshot TakeSnapshot(GameScene& scene)
 {
     const auto& waves = scene.GetMonsterCreater();
@@ -58,10 +65,8 @@ WaveSnapshot TakeSnapshot(GameScene& scene)
                           .m_LoopCount = waves.GetLoopCount(),
                           .m_HPBase2 = waves.GetHPBase2(),
                           .m_BuildTowers = g_BuildTowers,
-                          .m_OneLevelList = g_OneLevelList,
-                          .m_Stat = Stat::GetInstance(),
-                          .m_Quest = Quest::GetInstance().m_Data,
                           .m_TryOutInfo = g_TryOutInfo};
+    RecordStat(snapshot);
     for (const TilePos tile : AllTiles())
         snapshot.m_Tiles[tile] = scene.GetPhyProp(tile);
     for (auto* object : RewoundObjects(scene))

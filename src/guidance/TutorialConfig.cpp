@@ -160,7 +160,7 @@ std::vector<TutorialEntry> MenuLessons()
         {.name = "MaxTowerStrengthLevel",
          .ConditionFun = TutorialMaxTowerStrengthLevel_Condition,
          .RunFun = TutorialInUi_Run,
-         .Steps = {{.Tip = {"本关要求不高，炮塔的强化等级暂时降为[推荐等级+2]", 22, 24}}}},
+         .Steps = {{.Tip = {"该关卡需求等级太低，炮塔强化等级降为[推荐等级+2]", 22, 24}}}},
     };
 }
 

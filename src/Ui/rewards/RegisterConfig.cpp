@@ -36,13 +36,17 @@ std::string RegisterUI::LoadLabel(GiveType type)
     return kind ? kind->name : "";
 }
 
-NodePtr RegisterUI::GetGiveTypeSpr(GiveType type)
+NodePtr RegisterUI::GetSpIcon(GiveType type)
 {
     const auto kind = FindGiveKind(type);
-    if (!kind)
-        return nullptr;
-    auto picture = KitSprite(kind->icon);
-    picture->SetScale(kind->festivalScale);
+    return kind ? KitSprite(kind->icon) : nullptr;
+}
+
+NodePtr RegisterUI::GetGiveTypeSpr(GiveType type)
+{
+    auto picture = GetSpIcon(type);
+    if (picture)
+        picture->SetScale(FindGiveKind(type)->festivalScale);
     return picture;
 }
 

@@ -39,7 +39,8 @@ std::optional<GiveKind> FindGiveKind(GiveType type);
 namespace RegisterUI {
 
 std::string LoadLabel(GiveType type);
-// At the festival's scale.
+NodePtr GetSpIcon(GiveType type);
+// The same picture at the festival's scale.
 NodePtr GetGiveTypeSpr(GiveType type);
 // Grants the reward and shows it.
 void SaveCommodity(const Commodity& award);

@@ -40,7 +40,7 @@ void ClickRegister(const SignInState& state)
 
 NodePtr LoadImage(const Commodity& award)
 {
-    auto picture = RegisterUI::GetGiveTypeSpr(award.giveType);
+    auto picture = RegisterUI::GetSpIcon(award.giveType);
     picture->SetScale(award.scale);
     return picture;
 }
