@@ -32,7 +32,9 @@ constexpr double kTipWrap = 260;
 constexpr Size kTipPadding{48, 40};
 constexpr double kTipScale = 1.25;
 constexpr double kScreenMargin = 8;
-constexpr Size kFingerSpot{100, 100}; // what a tip must not cover
+// What a tip must not cover: the spot that is pointed at, and the hand that reaches out below it.
+constexpr Size kFingerSpot{100, 100};
+constexpr double kWrist = 44;
 constexpr Vec2 kAboveWidgetCentre{0, 12};
 
 constexpr Size kSpeechSize{390, 200};
@@ -62,12 +64,12 @@ Vec2 KeptOnScreen(Vec2 centre, Size size)
 Vec2 PlaceForTip(Size size, Vec2 finger, Vec2 offset)
 {
     const double clear = (size.height + kFingerSpot.height) / 2 + kScreenMargin;
+    const Rect hand = Rect::Around(finger - Vec2{0, kWrist / 2}, {kFingerSpot.width, kFingerSpot.height + kWrist});
     for (const double y : {offset.y, clear}) {
         const Vec2 place = KeptOnScreen(finger + Vec2{offset.x, y}, size);
-        if (!Rect::Around(place, size).Overlaps(Rect::Around(finger, kFingerSpot)))
+        if (!Rect::Around(place, size).Overlaps(hand))
             return place;
     }
-    constexpr double kWrist = 44; // the hand reaches this far below the spot
     return KeptOnScreen(finger + Vec2{offset.x, -clear - kWrist}, size);
 }
 
@@ -212,12 +214,16 @@ std::optional<TutorialFinger> Tutorial_GetUiFinger(const char* effect, const UiT
     if (const auto* point = std::get_if<Vec2>(&target))
         return TutorialFinger{*point, effect};
     const auto* path = std::get_if<WidgetPath>(&target);
-    const auto widget = path ? FindWidget(*path) : nullptr;
-    if (!widget)
+    if (!path)
         return std::nullopt;
-    const Vec2 place = widget->ToScreen(widget->Center() + kAboveWidgetCentre);
-    // No touch could reach a finger on what is scrolled out of sight.
-    return Rect({}, g_vSize).Contains(place) ? std::optional(TutorialFinger{place, effect}) : std::nullopt;
+    if (const auto widget = FindWidget(*path)) {
+        // No touch could reach a finger on what is scrolled out of sight.
+        const Vec2 place = widget->ToScreen(widget->Center() + kAboveWidgetCentre);
+        if (Rect({}, g_vSize).Contains(place))
+            return TutorialFinger{place, effect};
+    }
+    dbglog("TTTTTTTTTTTT EEEEEEEEEError {}", g_CurTutorialName);
+    return std::nullopt;
 }
 
 } // namespace hg

@@ -3,7 +3,6 @@
 
 #include "Campaign.h"
 #include "core/Tables.h"
-#include "guidance/StoryMsg.h"
 
 #include <fmt/format.h>
 
@@ -74,18 +73,14 @@ void CheckOrderOfTowers(const LevelsById& levels, Faults& faults)
     }
 }
 
-void CheckWhatIsTold(const LevelsById& levels, Faults& faults)
+void CheckFirstBoss(const LevelsById& levels, Faults& faults)
 {
-    bool isFirstBoss = true;
-    for (const auto& [id, level] : levels) {
-        const bool teachesShields =
-            std::ranges::count(level.data.GetStrings("Tutorial"), "TapShield") && level.data.GetInt("ShowTouch");
-        if (level.type == ELevelType::Boss && std::exchange(isFirstBoss, false) && !teachesShields)
-            faults.push_back(fmt::format("level {} has the first boss, but not TapShield and ShowTouch", id));
-        for (const ConfigNode& page : level.data.GetChildren("Story"))
-            if (!FindStoryMsg(page.GetString("Msg")))
-                faults.push_back(fmt::format("level {} tells the unknown line {}", id, page.GetString("Msg")));
-    }
+    const auto first = std::ranges::find(levels, ELevelType::Boss, [](const auto& entry) { return entry.second.type; });
+    if (first == levels.end())
+        return;
+    const ConfigNode& data = first->second.data;
+    if (std::ranges::count(data.GetStrings("Tutorial"), "TapShield") == 0 || data.GetInt("ShowTouch") == 0)
+        faults.push_back(fmt::format("level {} has the first boss, but not TapShield and ShowTouch", first->first));
 }
 
 NameSet EverythingIn(const LevelsById& levels)
@@ -129,7 +124,7 @@ NameSet EverythingWanted()
 Faults FaultsBetweenLevels(const LevelsById& levels)
 {
     Faults faults;
-    for (const auto check : {CheckMapsDiffer, CheckOnceKeys, CheckOrderOfTowers, CheckWhatIsTold})
+    for (const auto check : {CheckMapsDiffer, CheckOnceKeys, CheckOrderOfTowers, CheckFirstBoss})
         check(levels, faults);
     return faults;
 }

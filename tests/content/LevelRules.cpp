@@ -6,8 +6,10 @@
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "core/Tables.h"
+#include "guidance/StoryMsg.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace hg {
 namespace {
@@ -19,6 +21,7 @@ using std::ranges::count_if;
 
 constexpr const char* kReleaseLists[] = {"Tower", "Tower1", "Tower2", "Tower3", "Tower4"};
 constexpr std::size_t kMostTowerCells = 9;
+constexpr int kLastStoryLevel = 22;
 constexpr double kNetReach = 280;
 constexpr double kBodyShare = 0.4;
 
@@ -78,6 +81,7 @@ public:
         CheckMapLessons();
         CheckWaveLessons();
         CheckDropLessons();
+        CheckStory();
         return m_Faults;
     }
 
@@ -163,6 +167,16 @@ private:
         return monsters;
     }
 
+    double Bounties() const
+    {
+        double sum = 0;
+        for (const ConfigNode& entry : m_Entries) {
+            const ConfigNode row = Tables::Monsters().GetChildByName(entry.GetString("Type"));
+            sum += entry.GetFloat("Count", 1) * entry.GetFloat("Money", row.GetFloat("Money"));
+        }
+        return sum;
+    }
+
     std::optional<int> WaveThatDrops(std::string_view type) const
     {
         for (int wave = 1; wave <= WaveCount(); ++wave)
@@ -202,7 +216,17 @@ private:
             Need(entry.Type != EQuest::NoUseSkill && Quest::GetIconName(entry),
                  "a condition of a known kind and type that can fail");
             Need(CanBeMet(entry), "what its condition names, for certain");
+            Need(!IsBrokenByTheMap(entry), "a ban that the map's own towers keep");
         }
+    }
+
+    // The towers that the map places count as built.
+    bool IsBrokenByTheMap(const QuestEntry& entry) const
+    {
+        if (entry.Type == EQuest::BuildTowerMost)
+            return std::ssize(m_Level.towers) - HasHero() > entry.Args.count;
+        return (entry.Type == EQuest::BuildTowerLimit || entry.Type == EQuest::NoBuildTower) &&
+               std::ranges::count(m_Level.towers, entry.Args.type, &TileObject::type) > entry.Args.count;
     }
 
     bool CanBeMet(const QuestEntry& entry) const
@@ -294,8 +318,11 @@ private:
             for (int index = 1; wave.GetChildByIndex(index); ++index)
                 Need(!wave.GetChildByIndex(index).Has("FlyFruit"), "FlyFruit on a wave's first entry");
         Need(all_of(FlyingFood(WaveCount()), IsFood), "only food in FlyFruit");
-        for (const ConfigNode& entry : m_Entries)
+        for (const ConfigNode& entry : m_Entries) {
             CheckFields(entry);
+            for (const auto& flight : SplitEntries(entry.GetString("FlyFruit"), 3))
+                Need(NumberIn(flight[2]) > 0 && NumberIn(flight[2]) < kMapRows * kTileSize, "FlyFruit over the map");
+        }
         for (const auto& obstacle : m_Level.obstacles)
             CheckFields(obstacle->properties);
         CheckFields(m_Data.GetChildByName("Honey"));
@@ -353,7 +380,11 @@ private:
             Need(HasHero() && OfferedTowers(m_Level) == Names{"HuoChai"}, "the hero and only HuoChai for Build");
             Need(m_Data.GetInt("Money") >= Tower_GetMoney("HuoChai", 1), "money for Build");
         }
-        Need(!Teaches("LvUp") || Teaches("Build"), "Build before LvUp");
+        if (Teaches("LvUp")) {
+            Need(Teaches("Build"), "Build before LvUp");
+            Need(m_Data.GetInt("Money") + Bounties() >= Tower_GetMoney("HuoChai", 1) + Tower_GetMoney("HuoChai", 2),
+                 "money for LvUp");
+        }
         if (const TileObject* bubble = ObstacleOn({315, 455}); Teaches("AtkObj"))
             Need(bubble && RowOf(*bubble).GetInt("HasBubble") == 1 && WaveCount() >= 3,
                  "its bubble and three waves for AtkObj");
@@ -381,6 +412,19 @@ private:
         const auto chestWave = WaveThatDrops("Bear3TryOut");
         Need(!Teaches("TryOutUseSkill") || (HasHero() && chestWave && CrowdOf(*chestWave + 1) >= 6),
              "the hero, a chest, and six monsters in the next wave for TryOutUseSkill");
+    }
+
+    // A story is named after its level, or after what that level brings.
+    void CheckStory()
+    {
+        const std::string feature = m_Level.type == ELevelType::Fort ? "Fort" : m_Data.GetString("IntroObj");
+        const std::regex ownKey("(Lv" + std::to_string(m_Id) + "|" + feature + ")(X|Gb|Hb)[1-3]");
+        const auto pages = m_Data.GetChildren("Story");
+        Need(pages.empty() == (m_Id > kLastStoryLevel), "a story exactly up to level 22");
+        for (const ConfigNode& page : pages) {
+            const std::string key = page.GetString("Msg");
+            Need(FindStoryMsg(key) && std::regex_match(key, ownKey), "a line of its own story, not " + key);
+        }
     }
 
     int m_Id;

@@ -2,6 +2,7 @@
 #include "content/LevelRules.h"
 
 #include "Campaign.h"
+#include "Ui/upgrade/HeroConfig.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "core/Tables.h"
@@ -11,12 +12,20 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace hg {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+struct Spoiling {
+    int level;
+    const char* change; // JSON members that replace the level's own
+    const char* fault;
+};
 
 class Content : public GameTest {
 protected:
@@ -28,8 +37,7 @@ protected:
     {
         LevelsById levels;
         for (int id = 1; id <= kLevelCount; ++id)
-            if (Resources::Exists(FileOf(id)))
-                levels.emplace(id, Level::Load(id));
+            levels.emplace(id, Level::Load(id));
         return levels;
     }
 
@@ -59,33 +67,90 @@ TEST_F(Content, TheCampaignIsWhole)
 
 TEST_F(Content, ASpoiltLevelIsRefused)
 {
-    const struct {
-        int level;
-        const char* change;
-        const char* fault;
-    } cases[] = {
-        {6, R"("StarTime": [{"Star3": 90, "Star2": 80}, {"Star3": 1, "Star2": 2}, {"Star3": 1, "Star2": 2}])",
+    const Spoiling cases[] = {
+        // Stars and conditions.
+        {4, R"("StarTime": [{"Star3": 90, "Star2": 80}, {"Star3": 1, "Star2": 2}, {"Star3": 1, "Star2": 2}])",
          "StarTime"},
-        {6, R"("Quest2": [{"Type": 402, "Args": "x"}])", "can fail"},
-        {6, R"("Quest2": [{"Type": 201, "Args": "Igloo,1"}])", "for certain"},
-        {6, R"("HideTowers": ["YuSan"])", "Cage that frees YuSan"},
-        {6, R"("Legend": {"c": {"Type": "Stone", "Tower": "Meat,1,1#YuSan,1,1"}})", "only food"},
-        {6, R"("Monsters": [[{"Type": "Ant"}, {"Type": "Ant", "FlyFruit": "Pear,0,500"}]])", "first entry"},
-        {6, R"("Monsters": [[{"Type": "Ant", "Drop": "Gift,,1"}]])", "empty field"},
-        {6, R"("Monsters": [[{"Type": "Ant", "Drop": "Bear2TryOut,1"}]])", "trial's last wave"},
-        {6, R"("Tutorial": ["SpeedUp", "AtkFort"])", "last in its list"},
-        {6, R"("Map": ["m#######", "########", "########", "########", "########", "########", "########", "########",
+        {4, R"("StarTime": [{"Star3": 1, "Star2": 2}])", "StarTime"},
+        {4, R"("Quest1": [{"Type": 501}])", "empty Quest1"},
+        {4, R"("Quest2": [{"Type": 501}, {"Type": 502}])", "one condition"},
+        {4, R"("Quest2": [{"Type": 402, "Args": "x"}])", "can fail"},
+        {4, R"("Quest2": [{"Type": 201, "Args": "Igloo,1"}])", "for certain"},
+        {4, R"("Legend": {"k": "LengDong"}, "Quest2": [{"Type": 4, "Args": "LengDong"}])", "own towers"},
+        // The build menu.
+        {4, R"("Towers": ["HuoChai", "ZuQiu"])", "without repeats"},
+        {4, R"("Towers": ["Bear1"])", "no hero"},
+        {4, R"("HideTowers": ["YuSan"])", "Cage that frees YuSan"},
+        {4, R"("Towers": ["Random"])", "RandomTowers exactly"},
+        {3, R"("Towers": ["Random"], "RandomTowers": {"HuoChai": 1})", "no Random before"},
+        {4, R"("Legend": {"k": {"Type": "Stone", "RandomTower": "YuSan,1,1"}})", "YuSan in RandomTowers"},
+        {4, R"("IntroObj": "YuSan")", "IntroObj"},
+        // Obstacles and food.
+        {4, R"("Map": ["m#######", "########", "########", "########", "########", "########", "########", "########",
                        "########", "##S===H#", "######.#"])",
          "in reach"},
-        {2, R"("Monsters": [[{"Type": "Ant"}], [{"Type": "Ant"}], [{"Type": "Ant"}], [{"Type": "Ant"}]])", "crowd"},
-        {6, R"("Tutorial": ["PickUpHoney"])", "certain carrier"},
-        {6, R"("Tutorial": ["PickUpGift"])", "a Gift"},
-        {5, R"("Monsters": [[{"Type": "Ant", "Drop": "Bear3TryOut,1"}], [{"Type": "Ant", "Count": 5}]])", "six"},
+        {1, R"("Legend": {"m": "Stone", "o": "Stone"})", "some food"},
+        {1, R"("Legend": {"m": "Hero", "o": "Hero", "a": "Hero", "A": "Hero", "w": "Hero"})", "an obstacle"},
+        {4, R"("Legend": {"k": {"Type": "Stone", "Tower": "Meat,1,1#YuSan,1,1"}})", "only food"},
+        {4, R"("Legend": {"k": {"Type": "Bubble_Meat", "Tower": "Pear,1,1"}})", "not both"},
+        {4, R"("Legend": {"k": {"Type": "Stone", "Tower": "Pear"}})", "name,level,weight"},
+        // Waves.
+        {4, R"("WaveGap": 0.5)", "1 s apart"},
+        {4, R"("Monsters": [[{"Type": "Ant"}, {"Type": "Ant", "FlyFruit": "Pear,0,500"}]])", "first entry"},
+        {4, R"("Monsters": [[{"Type": "Ant", "FlyFruit": "Honey,0,500"}]])", "food in FlyFruit"},
+        {4, R"("Monsters": [[{"Type": "Ant", "FlyFruit": "Pear,0,900"}]])", "over the map"},
+        {4, R"("Monsters": [[{"Type": "Ant", "Drop": "Gift,,1"}]])", "empty field"},
+        {4, R"("Monsters": [[{"Type": "Ant", "Drop": "AddTime,1"}]])", "AddTime"},
+        {4, R"("Monsters": [[{"Type": "Ant", "Drop": "Bear2TryOut,1"}]])", "trial's last wave"},
+        // Bosses and forts.
+        {12, R"("Monsters": [[{"Type": "BossQuillard", "Count": 2}]])", "one BossQuillard"},
+        {12, R"("GameTime": 3)", "GameTime"},
+        {12, R"("EachSkillTime": 4)", "EachSkillTime"},
+        {12, R"("Map": ["S==#####", "=#=.####", "===#####", "########", "########", "########", "########", "########",
+                        "########", "#.....H#", "########"], "Monsters": [[{"Type": "BossQuillard"}]])",
+         "four free tiles"},
+        {11, R"("Map": ["S====H##", "=###=###", "==*==###", "FF.#####", "FF######", "########", "########", "########",
+                        "########", "########", "########"], "Monsters": [[{"Type": "Ant"}]])",
+         "on path 0"},
+        {11, R"("HitMe": 0)", "HitMe"},
         {11, R"("Monsters": [[{"Type": "FlyQuillard", "MoveCount": 2, "Skill": [{"SkillType": 1}]}]])", "MoveCount"},
-        {12, R"("GameTime": 10)", "GameTime"},
+        // Lessons and stories.
+        {2, R"("Tutorial": ["Build"])", "only HuoChai"},
+        {4, R"("Tutorial": ["Build"], "Map": ["S==H####", "########", "########", "########", "########", "########",
+            "####.###", "########", "########", "########", "########"])",
+         "free ground by the path"},
+        {1, R"("Money": 50)", "money for Build"},
+        {1, R"("Money": 100, "Monsters": [[{"Type": "Ant"}]])", "money for LvUp"},
+        {1, R"("Tutorial": ["LvUp"])", "Build before LvUp"},
+        {1, R"("Tutorial": ["AtkObj"])", "bubble"},
+        {1, R"("Tutorial": ["AtkFort"])", "the fort on"},
+        {1, R"("Tutorial": ["SpeedUp", "AnimSkill"])", "last in its list"},
+        {2, R"("Monsters": [[{"Type": "Ant"}], [{"Type": "Ant"}], [{"Type": "Ant"}], [{"Type": "Ant"}]])", "crowd"},
+        {1, R"("Tutorial": ["AnimSkill"])", "certain honey"},
+        {1, R"("Tutorial": ["PickUpHoney"])", "certain carrier"},
+        {1, R"("Tutorial": ["PickUpFlyFruit"])", "flying fruit"},
+        {1, R"("Tutorial": ["PickUpGift"])", "a Gift"},
+        {5, R"("Monsters": [[{"Type": "Ant", "Drop": "Bear3TryOut,1"}], [{"Type": "Ant", "Count": 5}]])", "six"},
+        {4, R"("Story": [{"Msg": "Lv5X1"}])", "its own story"},
+        {4, R"("Story": [])", "a story"},
     };
     for (const auto& [level, change, fault] : cases)
         EXPECT_THAT(FaultsOfLevel(level, Spoilt(level, change)), Contains(HasSubstr(fault))) << change;
+}
+
+TEST_F(Content, ALevelThatClashesWithOthersIsRefused)
+{
+    const Spoiling cases[] = {
+        {5, R"("Honey": {"Wave": 1, "Carriers": "S_Honey,1", "OnceKey": "Level2Honey"})", "repeats the once-only key"},
+        {4, R"("Towers": ["YuSan"])", "no earlier tower"},
+        {5, R"("RandomTowers": {"YuSan": 1})", "before it is met"},
+        {12, R"("ShowTouch": 0)", "first boss"},
+    };
+    for (const auto& [level, change, fault] : cases) {
+        LevelsById levels = Campaign();
+        levels.insert_or_assign(level, Spoilt(level, change));
+        EXPECT_THAT(FaultsBetweenLevels(levels), Contains(HasSubstr(fault))) << change;
+    }
 }
 
 TEST_F(Content, AMirroredMapIsRefused)
@@ -104,11 +169,21 @@ TEST_F(Content, TheTablesKeepTheRules)
         const ConfigNode row = Tables::Towers().GetChildByName(type);
         EXPECT_GE(row.GetInt("StrengthLvlUPCost"), row.GetInt("LvlUPCostAdd")) << type;
         EXPECT_EQ(row.GetArrayCount("MoneyRound"), 0) << type;
-        for (int level = 1; row.Has("StrengthValue") && level <= kTowerTopLevel; ++level)
-            EXPECT_TRUE(Tower_GetMoney(type, level) > 0 && LevelProperty(row, level, "Anim")) << type;
+        std::set<std::string> looks;
+        for (const ConfigNode& level : row.GetChildren("Levels"))
+            looks.insert(level.GetString("Anim"));
+        EXPECT_TRUE(!row.Has("StrengthValue") || std::ssize(looks) == kTowerTopLevel) << type;
         const bool isWholeHero =
             row.Has("SkillIcon") && row.Has("AnimalBuffRange") && row.GetChildByName("Skill").GetFloat("Time") > 0;
         EXPECT_EQ(Tower_IsAnimal(type), isWholeHero) << type;
+    }
+    for (const HeroRow& hero : HeroConfig) {
+        const std::string weapon = Tables::Towers().GetChildByName(hero.towerType).GetString("Equip");
+        EXPECT_EQ(Tables::Towers().GetChildByName(weapon).GetArrayCount("Levels"), std::ssize(hero.skillValue));
+    }
+    for (const std::string& type : Tables::Fruits().Keys()) {
+        const ConfigNode row = Tables::Fruits().GetChildByName(type);
+        EXPECT_EQ(row.GetInt("FruitType") == 0, row.Has("Buff")) << type << ": food, and only food, has type 0";
     }
     for (const std::string& type : Tables::Buildings().Keys()) {
         const ConfigNode row = Tables::Buildings().GetChildByName(type);

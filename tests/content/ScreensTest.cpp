@@ -7,6 +7,8 @@
 #include "engine/Resources.h"
 #include "front/FrontTest.h"
 #include "guidance/AchievementConfig.h"
+#include "guidance/TutorialConfig.h"
+#include "platform/Bitmap.h"
 
 #include <algorithm>
 #include <set>
@@ -18,12 +20,26 @@ using testing::MatchesRegex;
 
 using ScreenContent = FrontTest;
 
+Bitmap Baked(const std::string& picture)
+{
+    return LoadBitmap(ResourceFolder() + "/" + picture).value();
+}
+
+double Lightness(Pixel pixel)
+{
+    return (0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b) / 255;
+}
+
 // A title in Latin letters is not for the player's eyes.
 void ExpectCaptions(const Json& node, const std::string& file)
 {
     const std::string title = node["title"].AsString();
     const bool isKey = !title.empty() && std::ranges::all_of(title, [](unsigned char c) { return std::isalpha(c); });
     EXPECT_TRUE(!isKey || g_MenuStrings[title]) << file << ' ' << title;
+    if (isKey && node.Has("button")) {
+        const Bitmap art = Baked("ui/UiKit/" + node["button"].AsString());
+        EXPECT_GT(Lightness(art.At(art.width / 2, art.height / 2)), 0.5) << file << ": a brown caption needs light art";
+    }
     for (const Json& child : node["children"].Items())
         ExpectCaptions(child, file);
 }
@@ -59,8 +75,8 @@ TEST_F(ScreenContent, ThePreviewHasWhatItsLessonsPointAt)
     EnterMap();
     EXPECT_TRUE(IsShown("Button_Turntable"));
     TapLevel(1);
-    for (int slot = 0; slot < 4; ++slot)
-        EXPECT_EQ(Screen::CenterOf(*Screen::Get(fmt::format("useBtn{}", slot + 1))), (Vec2{120.0 + 130 * slot, 730}));
+    const Vec2 finger = std::get<Vec2>(FindTutorial("UseLevelBuff")->Steps.front().PosUi);
+    EXPECT_LT(Distance(Screen::CenterOf(*Screen::Get("useBtn1")), finger), 10);
     const NodePtr center = GsMgr_GetTipUI()->Child("Center");
     EXPECT_TRUE(center->Child("Preview")->Child("towerLvlUpTag"));
     EXPECT_TRUE(center->Child("TowerLvUp")->Child("TutorialTag"));
@@ -72,6 +88,15 @@ TEST_F(ScreenContent, SkiesHaveTheSizesThatAreLaidOut)
     EXPECT_EQ(Resources::FindPicture("Level/ChooseLevel_map/chooselevel_bg.jpg")->size, (Size{640, 1612}));
     for (int id = 1; id <= kLevelCount; ++id)
         EXPECT_EQ(Resources::FindPicture(Level::Load(id).data.GetString("Bg"))->size, (Size{640, 1136})) << id;
+}
+
+TEST_F(ScreenContent, TheMapsSkyRepeatsWithoutASeam)
+{
+    const Bitmap sky = Baked("Level/ChooseLevel_map/chooselevel_bg.jpg");
+    double widestStep = 0;
+    for (int x = 0; x < sky.width; ++x)
+        widestStep = std::max(widestStep, std::abs(Lightness(sky.At(x, 0)) - Lightness(sky.At(x, sky.height - 1))));
+    EXPECT_LT(widestStep, 0.04);
 }
 
 // Every level's gate is alike, and stands on a tile of the path.

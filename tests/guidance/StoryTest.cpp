@@ -23,7 +23,7 @@ TEST_F(Guidance, LevelsNameOnlyLessonsThatExistAndLinesThatFitInTwoRows)
     StartBlank();
     for (int id = 1; id <= kLevelCount; ++id) {
         const auto file = "Level/Level" + std::to_string(id) + ".json";
-        const Json level = Resources::Exists(file) ? Resources::ReadJson(file).value() : Json();
+        const Json level = Resources::ReadJson(file).value();
         for (const Json& lesson : level["Tutorial"].Items())
             EXPECT_TRUE(FindTutorial(lesson.AsString()) || lesson.AsString() == "TapShield") << file;
         for (const Json& page : level["Story"].Items()) {
