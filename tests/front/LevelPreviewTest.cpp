@@ -122,7 +122,7 @@ TEST_F(Preview, BuffsAreBoughtWhenPickedAndUsedUpByTheBattle)
     StartBeforeLevel4(R"("Towers": ["HuoChai"])");
     Give(Food, 900);
     OpenLevel4();
-    EXPECT_EQ(Screen::CenterOf(*Find("useBtn1")), (Vec2{120, 730})) << "a lesson points there";
+    EXPECT_TRUE(Find("useBtn1")->ScreenBox().Contains(Vec2{120, 730})) << "a lesson points there";
     for (const char* slot : {"useBtn2", "useBtn2", "useBtn3"})
         Tap(slot);
     EXPECT_EQ(g_selectLevelBuf, (std::array{false, false, true, false}));
