@@ -39,7 +39,7 @@ std::optional<T> AnswerOf(const HostReply& reply)
 template <class T>
 std::optional<T> Ask(const std::string& method, const std::string& signature, std::vector<HostValue> values = {})
 {
-    const auto answer = AnswerOf<T>(CallActivity(method, signature, std::move(values)));
+    auto answer = AnswerOf<T>(CallActivity(method, signature, std::move(values)));
     if (answer)
         dbglog("host: {} answered {}", method, Util_MaskDeviceIds(fmt::format("{}", *answer)));
     return answer;

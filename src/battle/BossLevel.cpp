@@ -50,7 +50,7 @@ NodePtr Countdown(int secondsLeft)
     const Color color = secondsLeft <= kAlarmSeconds     ? kAlarmColor
                         : secondsLeft <= kWarningSeconds ? kWarningColor
                                                          : kWhite;
-    const auto node = Node::Create();
+    auto node = Node::Create();
     node->AddAt(KitSprite("hud_countdown.png"), {36, 0});
     node->Add(KitSprite("text_daojishi.png"), 100)->SetColor(color);
     node->AddAt(BitmapLabel::Create(kNumberFont, std::to_string(secondsLeft)), {53, 0}, 100)

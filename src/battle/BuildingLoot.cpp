@@ -110,6 +110,7 @@ ERelease Building_CreateObject(const Building& holder, const std::string& list, 
 {
     const auto entries = SplitEntries(list, 3);
     std::vector<int> weights;
+    weights.reserve(entries.size());
     for (const auto& fields : entries)
         weights.push_back(Util::ToInt(NumberIn(fields[2])));
     const auto picked = DrawByWeight(weights);

@@ -52,7 +52,7 @@ NodePtr CheatButton(const char* picture, const Entry& entry)
 
 NodePtr ButtonRow(double y, std::initializer_list<Entry> entries)
 {
-    const auto row = Node::Create();
+    auto row = Node::Create();
     for (const auto& entry : entries)
         row->AddAt(CheatButton("ui/UiKit/btn1_y1.png", entry), {130 + 190 * row->ChildCount(), y});
     return row;
@@ -131,7 +131,7 @@ NodePtr CheatMenu()
                              {"Cheat_F6", "伤害显示（F6）", press(Key::F6)},
                              {"Cheat_F7", "直接失败(F7)", press(Key::F7)},
                              {"Cheat_F8", "数据统计(F8)", press(Key::F8)}};
-    const auto menu = Node::Create();
+    auto menu = Node::Create();
     const auto nextPlace = [&] { return Vec2{100, 740 - 64 * menu->ChildCount()}; };
     for (const auto& entry : entries)
         menu->AddAt(CheatButton("ui/UiKit/btn1_b1.png", entry), nextPlace());

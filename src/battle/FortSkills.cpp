@@ -26,7 +26,7 @@ constexpr int kBeyondTheMap = 200;
 ConfigNode SkillOfMove(const Monster& boss, int move, const char* caller)
 {
     const ConfigNode skills = boss.GetExtraConfig().GetChildByName("Skill");
-    const ConfigNode skill = skills.GetChildByIndex(move - 1);
+    ConfigNode skill = skills.GetChildByIndex(move - 1);
     if (!skills)
         dbglog("{} Skill == nil", caller);
     else if (!skill)

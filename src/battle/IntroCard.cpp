@@ -114,7 +114,7 @@ NodePtr GsMgr_GetTowerIntrNode(const std::string& type, std::function<void()> on
         Log::Info("The level introduces \"{}\", which is neither a tower nor an obstacle", type);
         return nullptr;
     }
-    const auto root = Layout::Load("ui/NewTowerIntro.json");
+    auto root = Layout::Load("ui/NewTowerIntro.json");
     const auto card = root->Get("Center");
     ShowOnStage(*card, config.GetString("Name"), tower ? TowerIcon(type) : BuildingIcon(config));
     if (tower)

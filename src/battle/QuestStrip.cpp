@@ -10,8 +10,6 @@
 #include "util/Numbers.h"
 #include "util/Widgets.h"
 
-#include <ranges>
-
 namespace hg {
 namespace {
 
@@ -98,7 +96,7 @@ std::string GetQuestDesStr(const std::string& prefix, int missing)
 
 NodePtr Quest::CreateNode()
 {
-    const auto strip = Node::Create();
+    auto strip = Node::Create();
     m_Node = strip;
     const auto button = Util::CreateButton(
         [this] {
@@ -109,9 +107,9 @@ NodePtr Quest::CreateNode()
     strip->Add(button, 50, kButtonTag)->SetAnchor(kLeftMiddle).SetName("Button_Quest");
 
     double x = 0;
-    for (const QuestEntry& entry : std::views::reverse(m_Data)) {
-        if (entry.Type != NoUseSkill && GetIconName(entry))
-            x = CreateInfoNode(x, entry);
+    for (auto entry = m_Data.rbegin(); entry != m_Data.rend(); ++entry) {
+        if (entry->Type != NoUseSkill && GetIconName(*entry))
+            x = CreateInfoNode(x, *entry);
     }
     UpdateNode();
     strip->SetAnchor(kLeftMiddle).SetSize({x, 70}).SetName("QuestStrip");

@@ -102,7 +102,7 @@ NodePtr CreateGiftLines(const std::string& heroType)
     return lines;
 }
 
-std::string PriceText(const HeroRow& hero)
+std::string SpokenPrice(const HeroRow& hero)
 {
     if (hero.buyDiamond)
         return std::to_string(*hero.buyDiamond) + "钻石";
@@ -112,7 +112,7 @@ std::string PriceText(const HeroRow& hero)
 NodePtr CreatePriceLine(const std::string& heroType)
 {
     const CompLabelRun run{
-        .Txt = fmt::format(g_NoteTryBearTip_1, Quest::GetTowerName(heroType), PriceText(RowOrFirst(heroType))),
+        .Txt = fmt::format(g_NoteTryBearTip_1, Quest::GetTowerName(heroType), SpokenPrice(RowOrFirst(heroType))),
         .strokeSize = 2,
         .strokeColor = {149, 41, 0}};
     return CompLabel::CreateWithTable(

@@ -11,7 +11,7 @@ namespace {
 
 // A stunned monster cannot be stunned again until it has been free for this long.
 constexpr double kStunRespite = 1;
-constexpr double kTimeSlack = 1e-9;
+constexpr double kLifeSlack = 1e-9;
 
 constexpr std::pair<std::string_view, EBuffType> kBuffTypes[] = {
     {"Speed", EBuffType::Speed},
@@ -150,14 +150,14 @@ void GameObject::StepBuffs(double dt)
     for (std::size_t index = 0; index < m_Buffs.size() && m_InBattle; ++index) {
         Buff& buff = m_Buffs[index];
         buff.m_Life -= dt;
-        anyOver |= buff.m_Life <= kTimeSlack;
-        if (buff.m_ExecuteTime <= 0 || (buff.m_Ticker += dt) < buff.m_ExecuteTime - kTimeSlack)
+        anyOver |= buff.m_Life <= kLifeSlack;
+        if (buff.m_ExecuteTime <= 0 || (buff.m_Ticker += dt) < buff.m_ExecuteTime - kLifeSlack)
             continue;
         buff.m_Ticker = 0;
         Execute(Buff(buff));
     }
     if (anyOver)
-        RemoveBuffsIf([](const Buff& buff) { return buff.m_Life <= kTimeSlack; });
+        RemoveBuffsIf([](const Buff& buff) { return buff.m_Life <= kLifeSlack; });
 }
 
 void GameObject::Execute(const Buff& buff)

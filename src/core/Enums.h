@@ -94,7 +94,7 @@ enum class EQuest {
 };
 
 // Child tags of the battle's root node, which lies under the map.
-enum class EMapTag { Bg = 0, tmx = 1, igm = 2, Quest = 3, Tutorial = 4 };
+enum class EMapTag { Bg = 0, Map = 1, igm = 2, Quest = 3, Tutorial = 4 };
 
 // Child tags of a Model.
 enum class EModelTag { model = 0, hp = 1, sel = 2, lvupTip = 3, feedTip = 4, EftStart = 10, EftEnd = 200, Bg = 211 };

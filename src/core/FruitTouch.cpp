@@ -5,7 +5,7 @@
 #include "core/Depth.h"
 #include "engine/Sprite.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace hg {
 namespace {
@@ -61,14 +61,14 @@ private:
     bool TakeUp(Vec2 point)
     {
         const auto fruits = m_Scene.GetFruits();
-        for (Fruit* fruit : fruits | std::views::reverse) {
-            if (fruit->CanBeDragged() && fruit->Contains(point)) {
-                m_HeldId = fruit->GetObjectId();
-                fruit->DragTo(point);
-                return true;
-            }
-        }
-        return false;
+        const auto topmost = std::find_if(fruits.rbegin(), fruits.rend(), [point](const Fruit* fruit) {
+            return fruit->CanBeDragged() && fruit->Contains(point);
+        });
+        if (topmost == fruits.rend())
+            return false;
+        m_HeldId = (*topmost)->GetObjectId();
+        (*topmost)->DragTo(point);
+        return true;
     }
 
     Tower* EaterAt(Vec2 point) const

@@ -223,6 +223,7 @@ void GameScene::Step()
 {
     // Before the objects' pause is tested: the end of a time stop is what lifts that pause.
     const auto& towers = ObjectsOf(EGameObjectType::Tower);
+    // NOLINTNEXTLINE(modernize-loop-convert): the end of a skill may add a tower.
     for (std::size_t index = 0; index < towers.size(); ++index)
         towers[index]->GetTower()->StepSkillCounter(kTickSeconds);
     if (m_ObjectsPaused)

@@ -17,7 +17,7 @@ public:
     T Or(TilePos tile, T outside) const { return kMapGrid.Holds(tile) ? (*this)[tile] : outside; }
 
 private:
-    std::array<T, kMapColumns * kMapRows> m_Cells{};
+    std::array<T, std::size_t{kMapColumns} * kMapRows> m_Cells{};
 };
 
 // The legend type of whichever hero the player brings.

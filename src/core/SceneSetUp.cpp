@@ -25,7 +25,7 @@ void GameScene::SetUp()
 {
     SetName("Battle").SetSize(kScreenSize);
     AddAt(m_Root, kScreenSize.Center() - kMapGrid.GetSize().Center(), kMapZ, kMapZ);
-    m_Root->Add(m_Map, EMapTag::tmx, EMapTag::tmx)->SetName("Map");
+    m_Root->Add(m_Map, EMapTag::Map, EMapTag::Map)->SetName("Map");
     m_Root->Add(CreateFruitTouchLayer(*this), EMapTag::igm, EMapTag::igm);
     m_Phy = m_Map->AddLayer("phy");
     for (const TilePos tile : AllTiles())

@@ -85,7 +85,6 @@ public:
     // Tower_OnSkillExecute follows after the wind-up; 0 calls a pending one off.
     void StartUseSkill(double windUp);
     // Tower_OnSkillConter follows when it runs out, also under a net. Setting 0 ends the skill and calls nothing.
-    double GetSkillCounter() const { return m_Skill.counter; }
     void SetSkillCounter(double seconds);
     void ClearSkillTargetIds() { m_Skill.targets.clear(); }
     void AddSkillTargetId(ObjectId id) { m_Skill.targets.push_back(id); }

@@ -77,10 +77,11 @@ Action Travel(double seconds, Easing easing, auto way)
         });
 }
 
-Vec2 OnBezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, double t)
+// The curve starts at the origin.
+Vec2 OnBezier(Vec2 control1, Vec2 control2, Vec2 end, double t)
 {
     const double u = 1 - t;
-    return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
+    return control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
 }
 
 Action ChangeScale(double seconds, Easing easing, auto target)
@@ -209,13 +210,7 @@ Action MoveTo(double seconds, Vec2 position, Easing easing)
 
 Action BezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end, Easing easing)
 {
-    return Travel(seconds, easing,
-                  [=](Vec2 start, double t) { return start + OnBezier({}, control1, control2, end, t); });
-}
-
-Action BezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end, Easing easing)
-{
-    return Travel(seconds, easing, [=](Vec2 start, double t) { return OnBezier(start, control1, control2, end, t); });
+    return Travel(seconds, easing, [=](Vec2 start, double t) { return start + OnBezier(control1, control2, end, t); });
 }
 
 Action JumpBy(double seconds, Vec2 way, double height, int jumps)

@@ -29,7 +29,6 @@ Action MoveBy(double seconds, Vec2 way, Easing easing = {});
 Action MoveTo(double seconds, Vec2 position, Easing easing = {});
 // The control points and the end are measured from the start.
 Action BezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end, Easing easing = {});
-Action BezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end, Easing easing = {});
 Action JumpBy(double seconds, Vec2 way, double height, int jumps = 1);
 
 Action ScaleTo(double seconds, double scale, Easing easing = {});

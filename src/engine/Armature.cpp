@@ -188,12 +188,6 @@ bool Armature::IsBoneVisible(std::string_view bone) const
     return HasBone(bone) && m_Bones[*m_Skeleton->BoneNamed(bone)].visible;
 }
 
-void Armature::SetBonePicture(std::string_view bone, std::string_view picture)
-{
-    if (BoneState* state = StateOf(bone))
-        state->picture = Resources::FindPicture(picture);
-}
-
 void Armature::SetBoneTurn(std::string_view bone, double degrees)
 {
     if (BoneState* state = StateOf(bone))
@@ -263,8 +257,8 @@ void Armature::DrawSelf(const Canvas& canvas)
             continue;
         const Canvas posed{canvas.renderer, canvas.transform * poses[i].transform,
                            canvas.color * bone.color.WithAlpha(static_cast<int>(poses[i].opacity))};
-        const Picture* animated = m_Movement ? m_Movement->tracks[i].PictureAt(m_Time, bone.picture) : bone.picture;
-        if (const Picture* picture = state.picture ? state.picture : animated) {
+        const Picture* picture = m_Movement ? m_Movement->tracks[i].PictureAt(m_Time, bone.picture) : bone.picture;
+        if (picture) {
             const Vec2 corner = bone.shift + Vec2{picture->origin.x, -picture->origin.y - picture->size.height};
             posed.Draw(*picture, {{}, picture->size}, {corner, picture->size}, bone.blend, IsGrey());
         }

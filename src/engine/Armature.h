@@ -6,7 +6,6 @@
 namespace hg {
 
 struct Movement;
-struct Picture;
 struct Skeleton;
 
 enum class Playback { AsAuthored, Once, Repeat };
@@ -34,7 +33,6 @@ public:
     void PlayThen(std::string_view movement, std::string_view next);
     // Holds the present pose.
     void Stop() { m_Playing = false; }
-    bool IsPlaying() const { return m_Playing; }
     bool IsRepeating() const { return m_Repeats; }
     // Empty before the first.
     std::string_view CurrentMovement() const;
@@ -52,8 +50,6 @@ public:
     // Hides or shows the bone's own picture and what is mounted on it, not its child bones.
     void SetBoneVisible(std::string_view bone, bool visible);
     bool IsBoneVisible(std::string_view bone) const;
-    // Shows this picture, where it was drawn in its sheet, in place of the bone's own.
-    void SetBonePicture(std::string_view bone, std::string_view picture);
     // Turns the bone clockwise on top of its movement, to aim it.
     void SetBoneTurn(std::string_view bone, double degrees);
     // Stretches the bone on top of its movement.
@@ -74,7 +70,6 @@ protected:
 
 private:
     struct BoneState {
-        const Picture* picture = nullptr;
         NodePtr mounted;
         double turn = 0;
         Vec2 scale{1, 1};

@@ -79,7 +79,6 @@ class CheckBox : public Sprite {
 public:
     static Ptr<CheckBox> Create(std::string_view picture, std::string_view mark);
     CheckBox();
-    bool IsSelected() const { return m_Selected; }
     // Does not call the handler.
     void SetSelected(bool selected) { m_Selected = selected; }
     void OnChange(std::function<void(bool selected)> handler) { m_OnChange = std::move(handler); }

@@ -62,8 +62,6 @@ void Director::EndFrame()
     for (const auto& task : std::exchange(m_Deferred, {}))
         task();
     BuryRemoved();
-    for (const auto& task : m_FrameEndTasks)
-        task();
 }
 
 void Director::BuryRemoved()
@@ -87,11 +85,6 @@ void Director::Defer(std::function<void()> task)
     m_Deferred.push_back(std::move(task));
 }
 
-void Director::OnEveryFrameEnd(std::function<void()> task)
-{
-    m_FrameEndTasks.push_back(std::move(task));
-}
-
 void Director::Shutdown()
 {
     RunScene(nullptr);
@@ -101,7 +94,6 @@ void Director::Shutdown()
     g_Scheduler.Clear();
     m_Input = {};
     m_Deferred.clear();
-    m_FrameEndTasks.clear();
     m_Quitting = false;
 }
 

@@ -30,8 +30,6 @@ public:
 
     // Runs once, when this frame ends.
     void Defer(std::function<void()> task);
-    // Runs last in every frame from now on.
-    void OnEveryFrameEnd(std::function<void()> task);
     // Lets the renderer free its textures before it next draws.
     void ReleaseTextures() { m_ReleaseTextures = true; }
 
@@ -52,7 +50,6 @@ private:
     std::vector<NodePtr> m_Ticking;
     std::vector<NodePtr> m_Removed;
     std::vector<std::function<void()>> m_Deferred;
-    std::vector<std::function<void()>> m_FrameEndTasks;
     std::int64_t m_Ticks = 0;
     bool m_ReleaseTextures = false;
     bool m_Quitting = false;

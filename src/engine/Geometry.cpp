@@ -45,7 +45,9 @@ Affine Affine::Inverse() const
 
 Color Lerp(Color from, Color to, double share)
 {
-    const auto mix = [share](int a, int b) { return std::clamp(static_cast<int>(Lerp(a, b, share) + 0.5), 0, 255); };
+    const auto mix = [share](int a, int b) {
+        return std::clamp(static_cast<int>(std::lround(Lerp(a, b, share))), 0, 255);
+    };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

@@ -127,8 +127,8 @@ void Input::Continue(TouchPhase phase, Vec2 position)
     const Touch touch{phase, position, m_Touch->position, m_Touch->start};
     m_Touch = touch;
     if (phase == TouchPhase::Moved) {
-        // By index, because one follower may send the others away.
-        for (std::size_t i = 0; i < m_Followers.size(); ++i) // NOLINT(modernize-loop-convert)
+        // NOLINTNEXTLINE(modernize-loop-convert): one follower may send the others away.
+        for (std::size_t i = 0; i < m_Followers.size(); ++i)
             if (const NodePtr node = m_Followers[i].Get())
                 node->TouchContinued(touch);
         return;

@@ -150,7 +150,6 @@ public:
     Vec2 Center() const { return m_Size.Center(); }
     // The point of its box, (0, 0) to (1, 1), that stands on its position and that it turns and scales about.
     // Plain nodes, colour layers and panels begin with (0, 0), pictures and texts with their centre.
-    Vec2 Anchor() const { return m_Anchor; }
     Node& SetAnchor(Vec2 anchor);
     Vec2 Scale() const { return m_Scale; }
     Node& SetScale(Vec2 scale);
@@ -187,7 +186,6 @@ public:
     bool IsGrey() const { return m_Grey; }
     Node& SetGrey(bool grey);
     // Whether children are cut off, and take no touches, outside its box.
-    bool IsClipping() const { return m_Clipping; }
     Node& SetClipping(bool clipping);
 
     // --- Actions: they advance while the node is in the running scene ---

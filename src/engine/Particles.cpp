@@ -99,11 +99,6 @@ Ptr<Particles> Particles::Create(std::string_view file)
     return system;
 }
 
-void Particles::StopEmitting()
-{
-    m_EmitsUntil = std::min(m_Age, m_EmitsUntil.value_or(m_Age));
-}
-
 bool Particles::IsFinished() const
 {
     return !m_Recipe || (m_EmitsUntil && m_Age >= *m_EmitsUntil + m_Recipe->life.y);

@@ -15,8 +15,6 @@ public:
 
     bool IsLoaded() const { return m_Recipe != nullptr; }
     void RemoveWhenFinished() { m_RemoveWhenFinished = true; }
-    // The particles that are alive live on.
-    void StopEmitting();
     bool IsFinished() const;
 
     Rect InkBox() const override;

@@ -72,6 +72,7 @@ std::size_t Scheduler::RunningCount() const
 // By index, because a callback may start further timers; those begin with the next tick.
 void Scheduler::Advance(double seconds)
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a timer may start others, which begin with the next tick.
     for (std::size_t i = 0, count = m_Timers.size(); i < count; ++i) {
         Timer::State& timer = *m_Timers[i];
         if (!timer.over && !(m_Paused && timer.pausable == Pausable::Yes))

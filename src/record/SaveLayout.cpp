@@ -186,30 +186,27 @@ Shape Achievements()
     return Fields({{"preData", Time}, {"daySelect", entries}, {"allDayTaskGet", Boolean}, {"achievement", entries}});
 }
 
-Shape SaveShape()
+std::vector<Field> FlagsAndCounts()
+{
+    const Shape flag = Whole(0, 1);
+    return {
+        {"m_AlreadyLogin", flag, 0},        {"m_EggsNum", Count, 0},        {"m_FirstSkill", flag, 0},
+        {"m_FreeReliveNum", Count, 1},      {"m_HasGetGift", Count, 0},     {"m_IsBuyFirstGift", flag, 0},
+        {"m_IsBuyLevelGift", flag, 0},      {"m_IsBuyOnLineGift", flag, 0}, {"m_IsBuyRegister", flag, 0},
+        {"m_IsClickOutPass", flag, 0},      {"m_IsDelTili", flag, 0},       {"m_IsFirstGame", flag, 0},
+        {"m_IsFirstRestart", flag, 0},      {"m_RestartNumber", Count, 1},  {"m_isEnableMusic", flag, 1},
+        {"m_isEnableSoundEffect", flag, 1},
+    };
+}
+
+std::vector<Field> Sections()
 {
     const Json empty = Json::Object();
     const Shape flag = Whole(0, 1);
     const Shape heroLevel = Whole(1, kHeroTopLevel);
     const Shape anyKeys = Fields({});
     const int firstLife = TreeConfig.protectValue.front().life;
-    return Fields({
-        {"m_AlreadyLogin", flag, 0},
-        {"m_EggsNum", Count, 0},
-        {"m_FirstSkill", flag, 0},
-        {"m_FreeReliveNum", Count, 1},
-        {"m_HasGetGift", Count, 0},
-        {"m_IsBuyFirstGift", flag, 0},
-        {"m_IsBuyLevelGift", flag, 0},
-        {"m_IsBuyOnLineGift", flag, 0},
-        {"m_IsBuyRegister", flag, 0},
-        {"m_IsClickOutPass", flag, 0},
-        {"m_IsDelTili", flag, 0},
-        {"m_IsFirstGame", flag, 0},
-        {"m_IsFirstRestart", flag, 0},
-        {"m_RestartNumber", Count, 1},
-        {"m_isEnableMusic", flag, 1},
-        {"m_isEnableSoundEffect", flag, 1},
+    return {
         {"m_Chapters", Modes, Json::Array()},
         {"m_ShiPing", Fields({{"m_GetShiPing", List, Json::Array()}, {"m_ExchangeShiPing", MapOf(flag), empty}}),
          empty},
@@ -232,21 +229,30 @@ Shape SaveShape()
         {"m_WeekGift", Fields({{"getTime", Time, 0}, {"numberDay", Count, 0}}), empty},
         {"m_LogData", Fields({{"recharge", Amount}}), empty},
         {"m_AchievementData", Achievements(), empty},
+    };
+}
 
-        {"m_GlobalTutorial", TextList},
-        {"m_Tutorial", TextList},
-        {"m_DropRecord", TextList},
-        {"m_IsHongBaoGift", flag},
-        {"m_IsHongBaoGift2", flag},
-        {"m_IsDropGift", flag},
-        {"m_LastGamleTime", Time},
-        {"m_Online", Fields({{"OnlineTime", Count}})},
-        {"m_OnlineDate", Time},
-        {"m_TowerStrengLvlData", MapOf(Whole(0, kMaxStrength))},
-        {"m_AwardBearFree", TextList},
-        {"m_FestivalGift", Boolean},
+// These have no default: a save lacks them until they are first written.
+std::vector<Field> OptionalKeys()
+{
+    const Shape flag = Whole(0, 1);
+    return {
+        {"m_GlobalTutorial", TextList}, {"m_Tutorial", TextList},
+        {"m_DropRecord", TextList},     {"m_IsHongBaoGift", flag},
+        {"m_IsHongBaoGift2", flag},     {"m_IsDropGift", flag},
+        {"m_LastGamleTime", Time},      {"m_Online", Fields({{"OnlineTime", Count}})},
+        {"m_OnlineDate", Time},         {"m_TowerStrengLvlData", MapOf(Whole(0, kMaxStrength))},
+        {"m_AwardBearFree", TextList},  {"m_FestivalGift", Boolean},
         {"m_MoreHoney", flag},
-    });
+    };
+}
+
+Shape SaveShape()
+{
+    std::vector<Field> fields;
+    for (const auto& group : {FlagsAndCounts(), Sections(), OptionalKeys()})
+        fields.insert(fields.end(), group.begin(), group.end());
+    return Fields(std::move(fields));
 }
 
 } // namespace

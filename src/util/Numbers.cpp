@@ -62,7 +62,7 @@ uint32_t SeedFromTime(int64_t epochSeconds)
     constexpr int kSeedDigits = 6;
     uint32_t seed = 0;
     for (int digits = 0; digits < kSeedDigits && epochSeconds > 0; ++digits, epochSeconds /= 10)
-        seed = seed * 10 + epochSeconds % 10;
+        seed = seed * 10 + static_cast<uint32_t>(epochSeconds % 10);
     return seed;
 }
 

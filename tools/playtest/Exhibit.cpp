@@ -103,7 +103,7 @@ NodePtr Exhibit(std::string_view file, std::string_view movement)
     if (!Resources::Exists(file))
         throw PlaytestError(fmt::format("there is no resource '{}'", file));
     const bool isParticles = file.find("particles/") != file.npos && file.ends_with(".json");
-    const NodePtr scene = Panel::Create(isParticles ? kDusk : kGrass);
+    NodePtr scene = Panel::Create(isParticles ? kDusk : kGrass);
     if (isParticles)
         scene->AddAt(Particles::Create(file), scene->Center());
     else if (file.ends_with(".anim.json"))

@@ -49,7 +49,7 @@ void PrepareSave(int levelId, const Level& level)
 
 Level LevelOf(const Trial& trial)
 {
-    const Level level = Level::Load(trial.level);
+    Level level = Level::Load(trial.level);
     if (trial.lifeFactor == 1)
         return level;
     const auto file = fmt::format("Level/Level{}.json", trial.level);

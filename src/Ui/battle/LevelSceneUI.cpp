@@ -92,7 +92,7 @@ bool TimeIsStopped()
 
 NodePtr LevelSceneUI::Create()
 {
-    const auto hud = Layout::Load("ui/LevelScene.json");
+    auto hud = Layout::Load("ui/LevelScene.json");
     SetSceneChild(ESceneTag::UI, hud);
     WireButtons(hud);
     ShowWhatTheLevelNeeds(*hud);

@@ -87,7 +87,7 @@ void ListConditions(Node& center)
 
 NodePtr QuestUI::Create()
 {
-    const auto popup = Layout::Load("ui/Task.json");
+    auto popup = Layout::Load("ui/Task.json");
     const auto center = popup->Get("Center");
     OnTap(center, "Button_close", [wasPaused = Battle().IsPause()] {
         GsMgr_CloseTipUItoPos({"Image_Down", "Panel_Task"});

@@ -5,6 +5,7 @@
 #include "SoundConfig.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/Progression.h"
+#include "Ui/shop/BuyUI.h"
 #include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "Util.h"
@@ -161,11 +162,10 @@ void ShowDescription(const Node& card, const HeroRow& hero)
 void ShowPriceTag(Node& button, const HeroRow& hero)
 {
     button.RemoveChild(EButtonTag::Price);
+    if (!hero.buyDiamond)
+        return;
     const auto tag = button.AddAt(KitSprite("btn1_tip.png"), CenterPos(button, 30, 48), 1, EButtonTag::Price);
-    const int price = hero.buyDiamond.value_or(hero.buyRMB.value_or(0));
-    const char* icon = hero.buyDiamond ? "icon_diamond.png" : "icon_rmb.png";
-    tag->AddAt(IconAndNumber(icon, 0.55, std::to_string(price), 0.6, kBigNumberFont), CenterPos(tag, 0, 4));
-    tag->SetVisible(hero.buyDiamond.has_value());
+    tag->AddAt(PriceTag(PackageType::Diamond, *hero.buyDiamond, 0.6, kBigNumberFont), CenterPos(tag, 0, 4));
 }
 
 void UpdateHeroLvBtn(const Node& center)

@@ -67,10 +67,9 @@ void TapSlot(const Node& slot, const LevelBuff& buff)
 
 void SetUpSlot(const NodePtr& slot, const LevelBuff& buff)
 {
-    const char* currency = buff.moneyType == ESaveNumType::Food ? "icon_food.png" : "icon_diamond.png";
     SetText(slot, "Name", buff.name);
     slot->Get("Icon")->Add(KitSprite(buff.icon))->SetScale(1.15);
-    slot->Get("Price")->Add(IconAndNumber(currency, 0.55, std::to_string(buff.money), 0.7));
+    slot->Get("Price")->Add(PriceTag(CurrencyOf(buff.moneyType), buff.money, 0.7, kNumberFont));
     slot->Get("Glow")->Run(Forever(RotateBy(1, 60)));
     OnTap(slot, [slot, &buff] { TapSlot(*slot, buff); });
     ShowSlot(*slot, buff);

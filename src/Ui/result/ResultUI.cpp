@@ -51,7 +51,7 @@ void Init(bool win, PlayedLevel level)
 
 PayReturnTable LossAfterOffer(PlayedLevel level)
 {
-    const PayReturnTable showLoss([level] { Init(false, level); });
+    PayReturnTable showLoss([level] { Init(false, level); });
     GsMgr_WhenNoTipUI([showLoss] { showLoss.Run(); });
     return showLoss;
 }

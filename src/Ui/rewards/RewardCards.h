@@ -29,6 +29,6 @@ void GreyDayCard(const NodePtr& card);
 
 void TurnGlow(Node& glow);
 // Puts the word picture on the button, in place of an earlier one. Unless active, both are grey and take no tap.
-void DressClaimButton(const NodePtr& button, std::string_view word, bool active, double wordScale = 1);
+void DressClaimButton(const NodePtr& node, std::string_view word, bool active, double wordScale = 1);
 
 } // namespace hg

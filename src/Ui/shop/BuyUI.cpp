@@ -139,6 +139,11 @@ void DressBuyButton(const NodePtr& button)
     DressButton(button, g_IsGouMai ? g_BuyPath : g_GetPath);
 }
 
+PackageType CurrencyOf(ESaveNumType kind)
+{
+    return kind == ESaveNumType::Diamond ? PackageType::Diamond : PackageType::Food;
+}
+
 const char* CurrencyIcon(PackageType currency)
 {
     if (currency == PackageType::RMB)

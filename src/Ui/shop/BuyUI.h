@@ -41,6 +41,8 @@ void OpenGiftUI(const GiftPack& pack, PayReturnTable then = {}, bool freeFirst =
 void DressButton(const NodePtr& button, std::string_view word);
 // The word is "buy now" or "get now", as the host wants it.
 void DressBuyButton(const NodePtr& button);
+// Cakes or diamonds, as a price names them.
+PackageType CurrencyOf(ESaveNumType kind);
 // The currency's picture in the UI kit.
 const char* CurrencyIcon(PackageType currency);
 // "6元" for real money, else the bare number.

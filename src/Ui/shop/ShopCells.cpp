@@ -23,11 +23,11 @@ void ShowPrice(Node& cell, PackageType type, double price)
 NodePtr FormerPrice(PackageType type, double price)
 {
     const auto words = [](const std::string& text) { return CompLabel::CreateStrokeFont(text, 18); };
-    const NodePtr line = type == PackageType::RMB
-                             ? CompLabel::CreateComplexLabel({{.Txt = words(fmt::format("原价 ￥{}", price))}})
-                             : CompLabel::CreateComplexLabel({{.Txt = words("原价")},
-                                                              {.Spr = KitPath(CurrencyIcon(type)), .Scale = 0.35},
-                                                              {.Txt = words(fmt::format("{}", price))}});
+    NodePtr line = type == PackageType::RMB
+                       ? CompLabel::CreateComplexLabel({{.Txt = words(fmt::format("原价 ￥{}", price))}})
+                       : CompLabel::CreateComplexLabel({{.Txt = words("原价")},
+                                                        {.Spr = KitPath(CurrencyIcon(type)), .Scale = 0.35},
+                                                        {.Txt = words(fmt::format("{}", price))}});
     line->Add(KitSprite("strikethrough.png"));
     return line;
 }

@@ -16,7 +16,7 @@ namespace ShopUI {
 
 bool IsOpen();
 // Both do nothing unless the shop is the current pop-up.
-void ShowTab(EShopTab tab);
+void ShowTab(EShopTab id);
 void UpdateMoney();
 // Writes how many the player holds into a counter, which has room for five figures.
 void ShowCount(const NodePtr& holder, ESaveNumType kind);

@@ -1,7 +1,8 @@
 #include "Ui/tasks/TaskWidgets.h"
 
 #include "Record.h"
-#include "util/RewardPopup.h"
+#include "Ui/shop/BuyUI.h"
+#include "Ui/shop/ItemGrant.h"
 #include "util/Text.h"
 #include "util/Widgets.h"
 
@@ -22,6 +23,11 @@ NodePtr FinishedMark()
 
 } // namespace
 
+const char* TaskReward::Icon() const
+{
+    return CurrencyIcon(CurrencyOf(kind));
+}
+
 NodePtr RewardLabel(TaskReward reward)
 {
     return IconAndNumber(reward.Icon(), kSmall, fmt::format("×{}", reward.amount), kSmall);
@@ -31,7 +37,7 @@ void PayTaskReward(TaskReward reward, EDataGetType source, const char* picture)
 {
     Record::GetInstance().AddData(reward.kind, reward.amount, source);
     const std::string name = reward.IsDiamonds() ? "钻石+" : "小熊蛋糕+";
-    Util_AddItemAction({.icon = picture, .scale = 1.2, .text = name + std::to_string(reward.amount)});
+    ShowReward(picture, name + std::to_string(reward.amount));
 }
 
 NodePtr DescriptionLabel(std::string_view des, int target, double wrap)
@@ -58,7 +64,7 @@ NodePtr ClaimButton(const char* picture, bool isComplete, std::function<void()> 
 
 NodePtr ClaimSpot(bool isComplete, bool isClaimed, std::function<void()> claim)
 {
-    const auto spot = Node::Create();
+    auto spot = Node::Create();
     const auto stampAndClaim = [spot, claim = std::move(claim)] {
         spot->RemoveChildren();
         spot->Add(FinishedMark())->SetScale(2).Run(ScaleTo(0.1, 1.0));

@@ -12,7 +12,7 @@ struct TaskReward {
     int amount;
 
     bool IsDiamonds() const { return kind == ESaveNumType::Diamond; }
-    const char* Icon() const { return IsDiamonds() ? "icon_diamond.png" : "icon_food.png"; }
+    const char* Icon() const;
     const char* Heap() const { return IsDiamonds() ? "shop_diamondsmall.png" : "shop_xbsmall.png"; }
 };
 

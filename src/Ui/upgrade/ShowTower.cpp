@@ -182,7 +182,7 @@ void InitDate(const NodePtr& center)
     const auto view = center->Get<ScrollView>("ScrollView");
     const Size cellSize{view->GetSize().width / kGrid.columns, view->GetSize().height / kGrid.rows};
     const auto grid = view->Content()->Add(GridLayOut::CreateGridLayOut(kGrid, cellSize));
-    for (std::size_t index = 0; index < kGrid.columns * kGrid.rows; ++index) {
+    for (std::size_t index = 0; index < std::size_t{kGrid.columns} * kGrid.rows; ++index) {
         const auto cell = EmptyCell(cellSize);
         grid->AppendChild(cell);
         if (index < g_ShowTowerConfig.size())

@@ -14,9 +14,9 @@ std::shared_ptr<xmlDoc> Parse(const fs::path& file)
         if (auto& first = *static_cast<std::string*>(data); first.empty() && error->level >= XML_ERR_ERROR)
             first = fmt::format("{}: {}", error->line, Split(error->message, '\n').front());
     });
-    const std::shared_ptr<xmlDoc> document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                                         XML_PARSE_NONET | XML_PARSE_NOCDATA),
-                                           xmlFreeDoc);
+    std::shared_ptr<xmlDoc> document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                                                   XML_PARSE_NONET | XML_PARSE_NOCDATA),
+                                     xmlFreeDoc);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (!document)
         throw SourceError(file.string(), firstError.empty() ? "is empty" : "line " + firstError);

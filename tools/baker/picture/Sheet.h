@@ -6,8 +6,10 @@
 #include <map>
 #include <memory>
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the XML library's own names.
 struct _xmlDoc;
 struct _xmlNode;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace hg::baker {
 

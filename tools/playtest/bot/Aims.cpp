@@ -9,7 +9,6 @@
 #include "core/Core.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace hg::Bot {
 namespace {
