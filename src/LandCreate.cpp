@@ -108,8 +108,8 @@ NodePtr Create_LandNode(int levelId)
     island->AddAt(scenery(levelId), {-76 * side, 46})->SetScale(0.95);
     island->AddAt(scenery(levelId + 1), {70 * side, 46})->SetScale(0.7);
     island->AddAt(Sprite::Create(fmt::format("res/Building/{}.png", look.keepsake)), {84 * side, -2})->SetScale(0.55);
-    const auto button = island->AddAt(Util::CreateButton({}, "level.png"), {0, 20}, 10, kLevelButtonTag);
-    button->SetName(fmt::format("Level{}", levelId));
+    const auto button = MakeButton({.name = fmt::format("Level{}", levelId), .picture = "level.png"});
+    island->AddAt(button, {0, 20}, 10, kLevelButtonTag);
     return island;
 }
 

@@ -27,7 +27,7 @@ std::span<const char* const> SoundTable::operator[](std::string_view key) const
 void PlayBearSound(const std::string& towerType)
 {
     Util_StopVoice();
-    Util_PlaySoundEffect(Tower::GetTowerConfig().GetChildByName(towerType).GetString("Sound"), true);
+    Util_PlaySoundEffect(Tower::ConfigOf(towerType).GetString("Sound"), true);
 }
 
 void PlayBearSound()

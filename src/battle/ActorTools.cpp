@@ -1,5 +1,6 @@
 #include "battle/ActorTools.h"
 
+#include "Record.h"
 #include "battle/Model.h"
 #include "core/Tower.h"
 #include "engine/Random.h"
@@ -20,6 +21,11 @@ void ShowFigure(const GameObject& object, bool visible)
 }
 
 } // namespace
+
+bool IsHomeUnhurt()
+{
+    return Battle().GetLife() >= Record::GetInstance().getTree().life;
+}
 
 NodePtr SetModelEffect(GameObject& object, const std::string& name, int z, int tag, EffectOptions options)
 {

@@ -24,6 +24,9 @@ inline bool HasResult(const GameScene& scene)
     return scene.GetResult() != EResult::None;
 }
 
+// Whether the home has all the life that the save gives it.
+bool IsHomeUnhurt();
+
 // Null once the object is gone.
 template <class T>
 T* Fetch(MaybeId id)

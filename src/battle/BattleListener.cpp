@@ -22,7 +22,7 @@ class BattleListener final : public CoreListener {
     void GameScene_BeforeInit(GameScene& scene) override { hg::GameScene_BeforeInit(scene); }
     void GameScene_OnInitBuilding(Building& building) override { hg::GameScene_OnInitBuilding(building); }
     void GameScene_OnCreate(Text name, Vec2 point) override { hg::GameScene_OnCreate(name, point); }
-    void GameScene_DropHoneyMonster(Text spec, Text onceKey) override { hg::GameScene_DropHoneyMonster(spec, onceKey); }
+    void GameScene_DropHoneyMonster(Text list, Text onceKey) override { hg::GameScene_DropHoneyMonster(list, onceKey); }
     void GameScene_AddLevelBg() override { hg::GameScene_AddLevelBg(); }
     void GameScene_OnInit(GameScene& scene) override { hg::GameScene_OnInit(scene); }
     void GameScene_OnStartAnimUpdate(double dt) override { hg::GameScene_OnStartAnimUpdate(dt); }

@@ -31,10 +31,10 @@ constexpr double kMoneyBonusShare = 0.5;
 constexpr double g_HoneyDropRate = 1;
 
 // Reads "type,level,weight#type,level,weight".
-RandomTowerRates ReadRandomTowers(const std::string& spec)
+RandomTowerRates ReadRandomTowers(const std::string& list)
 {
     RandomTowerRates rates;
-    for (const auto& entry : Util::SplitString(spec, "#")) {
+    for (const auto& entry : Util::SplitString(list, "#")) {
         const auto fields = Util::SplitString(entry, ",");
         if (fields.size() != 3)
             continue;
@@ -49,11 +49,11 @@ RandomTowerRates ReadRandomTowers(const std::string& spec)
     return rates;
 }
 
-std::string PickHoneyMonster(const std::string& spec, bool certain)
+std::string PickHoneyMonster(const std::string& list, bool certain)
 {
     const double draw = Random::Real();
     double sum = 0;
-    for (const auto& entry : Util::SplitString(spec, "#")) {
+    for (const auto& entry : Util::SplitString(list, "#")) {
         const auto fields = Util::SplitString(entry, ",");
         if (fields.size() < 2)
             continue;
@@ -185,7 +185,7 @@ void GameScene_OnInit(GameScene& scene)
     LangBridge_LevelInfo(ELevelReport::Started, scene.GetLevel());
 }
 
-void GameScene_DropHoneyMonster(const std::string& spec, const std::string& onceKey)
+void GameScene_DropHoneyMonster(const std::string& list, const std::string& onceKey)
 {
     auto* scene = GsMgr::GetGameScene();
     if (!scene)
@@ -194,7 +194,7 @@ void GameScene_DropHoneyMonster(const std::string& spec, const std::string& once
     const bool first = !onceKey.empty() && !record.HasDropRecord(onceKey);
     if (first)
         record.AddDropRecord(onceKey);
-    scene->SetHoneyMonsterType(PickHoneyMonster(spec, first));
+    scene->SetHoneyMonsterType(PickHoneyMonster(list, first));
 }
 
 std::string GameScene_GetChapterBgPath(int chapterId)

@@ -18,7 +18,7 @@ void GameScene_AddLevelBg();
 void GameScene_OnInit(GameScene& scene);
 
 // Draws the monster that carries honey from "type,chance#type,chance". A key new to the save picks the first.
-void GameScene_DropHoneyMonster(const std::string& spec, const std::string& onceKey);
+void GameScene_DropHoneyMonster(const std::string& list, const std::string& onceKey);
 
 // The running level's own background, else the chapter's.
 std::string GameScene_GetChapterBgPath(int chapterId);

@@ -44,9 +44,7 @@ bool AlwaysShowsGrid(const GameScene& scene)
 void MarkAsFed(const Tower& tower)
 {
     const auto& model = tower.GetModel();
-    const double typeOffset = tower.GetConfig().GetFloat("modeOffsetY");
-    const double offset = typeOffset != 0 ? typeOffset : tower.GetLevelPropertyFloat("modeOffsetY");
-    model->AddAt(Effect::Create(kSparkle), {0, offset}, kFedMarkTag, kFedMarkTag);
+    model->AddAt(Effect::Create(kSparkle), {0, Tower_GetModelOffsetY(tower)}, kFedMarkTag, kFedMarkTag);
     if (const auto base = model->GetBg()) {
         base->RemoveChild(EModelTag::Bg);
         base->AddAt(Sprite::Create("res/images/tower_shadow.png"), base->Center() + Vec2{0, -10}, -1, EModelTag::Bg);

@@ -40,7 +40,7 @@ void PopIn(const Fruit& fruit)
 void AddHalo(const Fruit& gift)
 {
     const auto halo = gift.GetModel()->GetSprite()->Add(KitSprite("tx_jl1.png"), -1);
-    halo->SetScale(0.7).Run(Forever(RotateBy(1, 90)));
+    halo->SetScale(0.7).Run(Spinning(90));
 }
 
 void MarkAsFed(Tower& tower)

@@ -99,7 +99,7 @@ void GameObject_OnDead(GameObject& object, const std::string& towerType)
 void GameObject_AttackBackAction(Monster& monster)
 {
     const auto weapon = Record::GetInstance().GetUseEquip();
-    if (const auto buff = LevelProperty(Tower::GetTowerConfig().GetChildByName(weapon.type), weapon.level, "Buff"))
+    if (const auto buff = LevelProperty(Tower::ConfigOf(weapon.type), weapon.level, "Buff"))
         monster.GetModel()->GetSprite()->Run(RotateBy(SpeedUpTime(buff.GetFloat("Life")), 360));
 }
 

@@ -46,7 +46,7 @@ void ShowOnStage(const Node& card, const std::string& name, const NodePtr& icon)
     sky->AddAt(OutlinedText(name, 30), sky->Center() + kTitleOffset);
     const auto stage = card.Get("NewTowerIntro_bg2");
     const Vec2 place = stage->Center() + kIconOffset;
-    stage->AddAt(KitSprite("tx_jl1.png"), place)->Run(Forever(RotateBy(1, 90)));
+    stage->AddAt(KitSprite("tx_jl1.png"), place)->Run(Spinning(90));
     stage->AddAt(icon, place);
     Anim_StarFlash2(stage, 50, 50, place.x - 25, place.y - 25);
 }
@@ -108,7 +108,7 @@ void PopIn(Node& node)
 
 NodePtr GsMgr_GetTowerIntrNode(const std::string& type, std::function<void()> onClose)
 {
-    const auto tower = Tower::GetTowerConfig().GetChildByName(type);
+    const auto tower = Tower::ConfigOf(type);
     const auto config = tower ? tower : Building_GetConfigByType(type);
     if (!config) {
         Log::Info("The level introduces \"{}\", which is neither a tower nor an obstacle", type);

@@ -17,11 +17,6 @@ using enum EQuest;
 
 constexpr int kBannerTag = 9999;
 
-bool IsHomeUnhurt()
-{
-    return Battle().GetLife() >= Record::GetInstance().getTree().life;
-}
-
 // These two are met by their count even between their limit and the tick that notices it.
 bool IgnoresLimitWhenMet(EQuest type)
 {

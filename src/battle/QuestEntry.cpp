@@ -169,7 +169,7 @@ std::string Quest::GetDescByString(const ConfigNode& element)
 
 std::string Quest::GetTowerName(const std::string& type)
 {
-    return Tower::GetTowerConfig().GetChildByName(type).GetString("Name");
+    return Tower::ConfigOf(type).GetString("Name");
 }
 
 std::string Quest::GetBuildingName(const std::string& type)

@@ -98,13 +98,12 @@ NodePtr Quest::CreateNode()
 {
     auto strip = Node::Create();
     m_Node = strip;
-    const auto button = Util::CreateButton(
-        [this] {
-            if (!m_Data.empty() && !HasResult(Battle()))
-                GsMgr_CreateTipUI(QuestUI::Create(), {.entrance = TipUIConfig::questUI});
-        },
-        "ui/UiKit/bar_bg3.png");
-    strip->Add(button, 50, kButtonTag)->SetAnchor(kLeftMiddle).SetName("Button_Quest");
+    const auto open = [this] {
+        if (!m_Data.empty() && !HasResult(Battle()))
+            GsMgr_CreateTipUI(QuestUI::Create(), {.entrance = TipUIConfig::questUI});
+    };
+    const auto button = MakeButton({.name = "Button_Quest", .picture = "bar_bg3.png", .onTap = open});
+    strip->Add(button, 50, kButtonTag)->SetAnchor(kLeftMiddle);
 
     double x = 0;
     for (auto entry = m_Data.rbegin(); entry != m_Data.rend(); ++entry) {

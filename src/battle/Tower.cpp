@@ -19,11 +19,6 @@ namespace {
 
 constexpr double kSaleRatio = 0.8;
 
-ConfigNode ConfigOf(const std::string& type)
-{
-    return Tower::GetTowerConfig().GetChildByName(type);
-}
-
 std::optional<std::string> DrawFromTilePool(const RandomTowerRates& pool)
 {
     std::vector<int> weights;
@@ -56,22 +51,22 @@ void Tower_getPower(double base)
 
 bool Tower_IsAnimal(const std::string& type)
 {
-    return ConfigOf(type).GetInt("IsAnimal") == 1;
+    return Tower::ConfigOf(type).GetInt("IsAnimal") == 1;
 }
 
 std::string Tower_GetIcon(const std::string& type)
 {
-    return ConfigOf(type).GetString("Icon");
+    return Tower::ConfigOf(type).GetString("Icon");
 }
 
 std::string Tower_GetSkillIcon(const std::string& type)
 {
-    return ConfigOf(type).GetString("SkillIcon");
+    return Tower::ConfigOf(type).GetString("SkillIcon");
 }
 
 int Tower_GetMoney(const std::string& type, int level)
 {
-    return ConfigOf(type).GetChildByName("Levels").GetChildByIndex(level - 1).GetInt("Money");
+    return Tower::ConfigOf(type).GetChildByName("Levels").GetChildByIndex(level - 1).GetInt("Money");
 }
 
 int Tower_GetLvUpMoney(const Tower& tower)

@@ -51,7 +51,7 @@ void ShowHero(Node& center, const std::string& heroType)
         ->SetScale(0.92);
     center.AddAt(KitSprite("hero_pedestal.png"), {0, -172}, 4)->SetScale(0.8);
     const auto halo = center.AddAt(KitSprite("tx_jl1.png"), {0, -75}, 3);
-    halo->SetScale(1.3).SetOpacity(204).Run(Forever(RotateBy(1, 60)));
+    halo->SetScale(1.3).SetOpacity(204).Run(Spinning(60));
     // A hero stands on its origin, so its feet go below the halo's centre.
     const auto hero = center.AddAt(Uitl_GetHeroModel("I", heroType, kHeroScale), {0, -160}, 5);
     Anim_StarFlash2(hero, 140, 140, -70, 20, 1 / kHeroScale);

@@ -26,7 +26,7 @@ public:
     virtual void GameScene_BeforeInit(GameScene&) {}
     virtual void GameScene_OnInitBuilding(Building&) {} // each obstacle of the map, after Building_OnCreate
     virtual void GameScene_OnCreate(const std::string& /*name*/, Vec2) {} // each named decoration of the map
-    virtual void GameScene_DropHoneyMonster(const std::string& /*spec*/, const std::string& /*onceKey*/) {}
+    virtual void GameScene_DropHoneyMonster(const std::string& /*list*/, const std::string& /*onceKey*/) {}
     virtual void GameScene_AddLevelBg() {}
     virtual void GameScene_OnInit(GameScene&) {}
 

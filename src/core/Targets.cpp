@@ -12,13 +12,13 @@ namespace {
 // The wayLeft of what is only shot at when it is the focus target.
 constexpr double kNotWalking = std::numeric_limits<double>::infinity();
 
-double BodyRadius(const GameObject& object)
+} // namespace
+
+double Targets::BodyRadius(const GameObject& object)
 {
     const Size size = object.GetCollideSize();
     return std::max(size.width, size.height) * 0.4;
 }
-
-} // namespace
 
 bool Targets::CanBeShot(const GameObject& object)
 {

@@ -15,6 +15,8 @@ class Targets {
 public:
     void Collect(const GameScene& scene);
 
+    // How far from its centre an object can be hit.
+    static double BodyRadius(const GameObject& object);
     // A circle touches a target when it reaches the target's body, not only its centre.
     static bool Reaches(Vec2 centre, double radius, const GameObject& target);
     static bool CanBeShot(const GameObject& object);

@@ -26,7 +26,7 @@ constexpr double kBarrelLength = 28;
 
 Ptr<Model> ModelOf(const std::string& type, int level)
 {
-    const ConfigNode config = Tables::Towers().GetChildByName(type);
+    const ConfigNode config = Tower::ConfigOf(type);
     auto model = Model::Create(LevelProperty(config, level, "Anim").AsString(),
                                LevelProperty(config, level, "AnimName").AsString());
     model->SetFigureOffset({0, config.GetFloat("FootY")});
@@ -53,26 +53,31 @@ ConfigNode Tower::GetTowerConfig()
     return Tables::Towers();
 }
 
+ConfigNode Tower::ConfigOf(std::string_view type)
+{
+    return Tables::Towers().GetChildByName(type);
+}
+
 // The heroes' weapons share the table, but have no model of their own.
 bool Tower::IsTower(const std::string& type)
 {
-    return bool(LevelProperty(Tables::Towers().GetChildByName(type), 1, "Anim"));
+    return bool(LevelProperty(ConfigOf(type), 1, "Anim"));
 }
 
 std::string Tower::GetIcon(const std::string& type)
 {
-    return Tables::Towers().GetChildByName(type).GetString("Icon");
+    return ConfigOf(type).GetString("Icon");
 }
 
 Ptr<Tower> Tower::Create(const std::string& type, int level)
 {
-    if (!IsTower(type) || level < 1 || level > Tables::Towers().GetChildByName(type).GetArrayCount("Levels"))
+    if (!IsTower(type) || level < 1 || level > ConfigOf(type).GetArrayCount("Levels"))
         return nullptr;
     return std::make_shared<Tower>(type, level);
 }
 
 Tower::Tower(const std::string& type, int level)
-    : GameObject(EGameObjectType::Tower, type, ModelOf(type, level)), m_Config(Tables::Towers().GetChildByName(type)),
+    : GameObject(EGameObjectType::Tower, type, ModelOf(type, level)), m_Config(ConfigOf(type)),
       m_IsHero(m_Config.GetInt("IsAnimal") == 1), m_IsBomb(type == kBombType), m_IsMoneyBox(type == "MoneyBox"),
       m_Turns(m_Config.GetInt("Turns") == 1), m_Level(level), m_AttackCounter(m_IsBomb ? kBombRestSeconds : 0)
 {
@@ -118,7 +123,7 @@ void Tower::SetEnable(bool enable)
 
 ConfigNode Tower::WeaponConfig() const
 {
-    return m_IsHero ? Tables::Towers().GetChildByName(m_Config.GetString("Equip")) : m_Config;
+    return m_IsHero ? ConfigOf(m_Config.GetString("Equip")) : m_Config;
 }
 
 ConfigNode Tower::GetBulletConfig() const

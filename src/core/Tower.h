@@ -12,6 +12,8 @@ class Tower : public GameObject {
 public:
     // One root for towers, heroes and weapons, with a child for each type.
     static ConfigNode GetTowerConfig();
+    // One of those children; empty for an unknown type.
+    static ConfigNode ConfigOf(std::string_view type);
     static bool IsTower(const std::string& type);
     // The stem of its icon; "" for an unknown type.
     static std::string GetIcon(const std::string& type);

@@ -241,6 +241,11 @@ Action RotateBy(double seconds, double degrees, Easing easing)
     return ChangeRotation(seconds, easing, [degrees](double from) { return from + degrees; });
 }
 
+Action Spinning(double degreesPerSecond)
+{
+    return Forever(RotateBy(1, degreesPerSecond));
+}
+
 Action RotateTo(double seconds, double degrees, Easing easing)
 {
     return ChangeRotation(seconds, easing, [degrees](double) { return degrees; });

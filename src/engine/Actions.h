@@ -38,6 +38,8 @@ Action ScaleBy(double seconds, double factor, Easing easing = {});
 // Clockwise, making every full turn asked for.
 Action RotateBy(double seconds, double degrees, Easing easing = {});
 Action RotateTo(double seconds, double degrees, Easing easing = {});
+// For ever, like the rays behind a prize.
+Action Spinning(double degreesPerSecond);
 // Turns the node about its upright axis like a card; at 90° it is edge on.
 Action Flip(double seconds, double fromDegrees, double toDegrees);
 

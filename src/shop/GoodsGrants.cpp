@@ -28,7 +28,7 @@ void GrantPack(const MoneyPacks& packs, int goodsId, ESaveNumType kind, std::str
 
 void ShowBoughtHero()
 {
-    const std::string name = Tower::GetTowerConfig().GetChildByName(kSoldHero).GetString("Name");
+    const std::string name = Tower::ConfigOf(kSoldHero).GetString("Name");
     Util_AddItemAction({.scale = 1.1,
                         .text = fmt::format("“{}” {}成功!", name, g_GouMaiInfo),
                         .node = HeroUI::RewardFigure(kSoldHero)});

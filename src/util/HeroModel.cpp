@@ -32,7 +32,7 @@ Ptr<Model> Uitl_GetHeroModel(std::string_view movement, std::string heroType, st
 
 void Util_SetHeroFuShiWithType(const Ptr<Model>& model, std::string_view heroType)
 {
-    Util_SetHeroFushi(model->GetArmature(), Tower::GetTowerConfig().GetChildByName(heroType).GetStrings("FuShi"));
+    Util_SetHeroFushi(model->GetArmature(), Tower::ConfigOf(heroType).GetStrings("FuShi"));
 }
 
 void Util_SetHeroFushi(const Ptr<Armature>& hero, const std::vector<std::string>& bones)

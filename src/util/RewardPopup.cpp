@@ -39,8 +39,8 @@ void AddCloser(Node& popup)
 void AddBackdrop(Node& popup)
 {
     popup.AddAt(Util_GetMaskLayer(230), -g_vSize.Center());
-    popup.Add(KitSprite("light.png"))->SetScale(3).SetOpacity(50).Run(Forever(RotateBy(1, -90)));
-    popup.Add(KitSprite("tx_jl1.png"), 1)->SetScale(1.5).Run(Forever(RotateBy(1, 90)));
+    popup.Add(KitSprite("light.png"))->SetScale(3).SetOpacity(50).Run(Spinning(-90));
+    popup.Add(KitSprite("tx_jl1.png"), 1)->SetScale(1.5).Run(Spinning(90));
 }
 
 NodePtr MakeItem(const RewardDesc& reward)

@@ -16,7 +16,7 @@ constexpr int kLapSegments = 8;
 
 void AddRays(Node& node, std::string_view picture, int z, double scale, double speed)
 {
-    node.Add(KitSprite(picture), z)->SetScale(scale).Run(Forever(RotateBy(1, speed)));
+    node.Add(KitSprite(picture), z)->SetScale(scale).Run(Spinning(speed));
 }
 
 // A pivot with a star on it. The trail glows, and is also the window on a golden picture behind it.

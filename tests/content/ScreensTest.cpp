@@ -1,11 +1,11 @@
 // The content check, beyond the levels: achievements, layouts and pictures keep what the rules assume of them.
 #include "Record.h"
+#include "Ui/front/FrontTest.h"
 #include "Ui/widgets/MenuStrings.h"
 #include "battle/ActorTools.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "engine/Resources.h"
-#include "front/FrontTest.h"
 #include "guidance/AchievementConfig.h"
 #include "guidance/TutorialConfig.h"
 #include "platform/Bitmap.h"

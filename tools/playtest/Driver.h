@@ -74,7 +74,6 @@ public:
     void Tap(std::string_view path);
     void Tap(const NodePtr& node);
     void Tap(Vec2 point);
-    void Hold(Vec2 point, double seconds) { Drag(point, point, seconds); }
     void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
     void Wheel(Vec2 point, double notches);
     void Press(Key key);

@@ -42,7 +42,7 @@ void PrepareSave(int levelId, const Level& level)
     const std::string hero = record.GetUseTower();
     record.AddSkillLvl(hero, FairHeroLevel(levelId) - record.GetSkillLvl(hero));
     for (const std::string& type : Tower::GetTowerConfig().Keys())
-        if (Tower::GetTowerConfig().GetChildByName(type).Has("StrengthValue"))
+        if (Tower::ConfigOf(type).Has("StrengthValue"))
             record.SetTowerStrengLvl(type, RecommendedStrength(levelId));
     FillTowerStrengthList(level.data, levelId);
 }

@@ -56,6 +56,22 @@ void AddFreeBadge(Node& button)
         .Run(Loop(ScaleTo(0.3, 1.2), ScaleTo(0.3, 1.0)));
 }
 
+Node& PutOnPanel(Node& panel, const NodePtr& node, int tag)
+{
+    return *panel.AddAt(node, panel.Center() + kButtonOffset, tag, tag);
+}
+
+// With no honey left, a button that sells some covers the skill's.
+void ShowHoneyStock(Node& bar, Node& panel)
+{
+    const auto honey = GsMgr::GetGameScene()->GetHoney();
+    bar.AddAt(Util_GetNumLab(honey), panel.Position() + kBadgeOffset, kBadgeZ, kBadgeTag);
+    if (honey >= 1)
+        return;
+    const auto buy = MakeButton({.name = "Button_HoneyAdd", .picture = "honey_add.png", .onTap = BuyHoneyForSkill});
+    PutOnPanel(panel, buy, kAddHoneyTag).Run(Blinking());
+}
+
 void PopHoneyPot(GameScene& scene, const Node& panel)
 {
     scene.AddAt(KitSprite("popup1_pfengmi.png"), panel.ToScreen(panel.Center()), kPotZ, kPotTag)
@@ -78,28 +94,22 @@ void LevelSceneUI_CreateSkillBtn()
         return;
     const auto bar = hud->Get("Image_Down");
     const auto panel = bar->Get("Panel_Skill");
-    const Vec2 place = panel->Center() + kButtonOffset;
     for (const int tag : {kButtonTag, kAddHoneyTag, kNoHeroTag})
         panel->RemoveChild(tag);
     bar->RemoveChild(kBadgeTag);
 
     const bool usable = Tower_IsCanUseSkill(hero);
-    const auto button = panel->AddAt(Util::CreateButton(UseSkill, *icon), place, kButtonTag, kButtonTag);
+    const auto button = MakeButton({.name = "Button_Skill", .picture = *icon, .onTap = UseSkill});
+    PutOnPanel(*panel, button, kButtonTag);
     button->SetDimmed(!usable);
-    button->SetEnabled(usable).SetName("Button_Skill");
+    button->SetEnabled(usable);
     if (!hero)
-        panel->AddAt(KitSprite("txt_calbearfirst.png"), place, kNoHeroTag, kNoHeroTag)->Run(Blinking());
+        PutOnPanel(*panel, KitSprite("txt_calbearfirst.png"), kNoHeroTag).Run(Blinking());
 
-    if (HasFreeSkillUse()) {
+    if (HasFreeSkillUse())
         AddFreeBadge(*button);
-        return;
-    }
-    const auto honey = GsMgr::GetGameScene()->GetHoney();
-    bar->AddAt(Util_GetNumLab(honey), panel->Position() + kBadgeOffset, kBadgeZ, kBadgeTag);
-    if (honey < 1)
-        panel->AddAt(Util::CreateButton(BuyHoneyForSkill, KitPath("honey_add.png")), place, kAddHoneyTag, kAddHoneyTag)
-            ->SetName("Button_HoneyAdd")
-            .Run(Blinking());
+    else
+        ShowHoneyStock(*bar, *panel);
 }
 
 void LevelSceneUI::SetHoney(bool pop)

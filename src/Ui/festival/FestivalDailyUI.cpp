@@ -99,7 +99,7 @@ void GrantHero(const std::string& type)
     // He is now the hero in use, so the main menu must not start with another, nor the preview show one.
     g_SelectHero = g_HeroIndex = HeroIndexOf(type).value();
     AddHeroMode(type);
-    const std::string name = Tower::GetTowerConfig().GetChildByName(type).GetString("Name");
+    const std::string name = Tower::ConfigOf(type).GetString("Name");
     Util_AddItemAction({.scale = 1.1,
                         .text = "“" + name + "”" + "领取成功!",
                         .node = Uitl_GetHeroModel("I", type, 0.5),

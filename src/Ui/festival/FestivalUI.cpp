@@ -80,7 +80,7 @@ void OpenFestivalGiftUI()
     }
     const auto popup = LoadFestivalScreen("ui/Festival_Gift.json");
     Btn_Light(OnTap(popup, "Button_Buy", TakeFreeGift), KitPath("btn1_g2.png"), 1, 300);
-    popup->Get("Bg2/Light")->Run(Forever(RotateBy(1, 30)));
+    popup->Get("Bg2/Light")->Run(Spinning(30));
     const auto contents = popup->Get("Descp");
     contents->AddAt(GiftItemRow(ShopGiftConfig(kGrowthPack)), contents->Center() + Vec2{0, 20});
     GsMgr_CreateTipUI(popup);

@@ -39,7 +39,7 @@ const HeroRow& ShownHero()
 
 Ptr<Sprite> HeroPicture(const std::string& heroType, std::string_view key)
 {
-    auto picture = Sprite::Create(Tower::GetTowerConfig().GetChildByName(heroType).GetString(key));
+    auto picture = Sprite::Create(Tower::ConfigOf(heroType).GetString(key));
     picture->SetAnchor({0.5, 0});
     return picture;
 }

@@ -70,7 +70,7 @@ void SetUpSlot(const NodePtr& slot, const LevelBuff& buff)
     SetText(slot, "Name", buff.name);
     slot->Get("Icon")->Add(KitSprite(buff.icon))->SetScale(1.15);
     slot->Get("Price")->Add(PriceTag(CurrencyOf(buff.moneyType), buff.money, 0.7, kNumberFont));
-    slot->Get("Glow")->Run(Forever(RotateBy(1, 60)));
+    slot->Get("Glow")->Run(Spinning(60));
     OnTap(slot, [slot, &buff] { TapSlot(*slot, buff); });
     ShowSlot(*slot, buff);
 }

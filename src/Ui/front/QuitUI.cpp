@@ -17,7 +17,7 @@ NodePtr LoadWithRays(std::string_view layout)
 {
     auto panel = Layout::Load(layout);
     const auto holder = panel->Get("Bg2");
-    holder->AddAt(KitSprite("light2.png"), holder->Center())->Run(Forever(RotateBy(1, 30)));
+    holder->AddAt(KitSprite("light2.png"), holder->Center())->Run(Spinning(30));
     return panel;
 }
 

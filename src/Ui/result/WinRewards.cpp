@@ -10,11 +10,6 @@
 namespace hg::ResultUI {
 namespace {
 
-bool IsHomeUnhurt()
-{
-    return Battle().GetLife() >= Record::GetInstance().getTree().life;
-}
-
 // Each feat pays once for a level in a mode.
 void ClaimFeats(PlayedLevel level, const ChapterInfo& pay, std::vector<CakeReward>& rewards)
 {

@@ -33,7 +33,7 @@ Action Sound(const char* name)
 
 void Celebrate(Node& center)
 {
-    center.AddAt(KitSprite("light.png"), center.Center(), -1)->SetScale(4).Run(Forever(RotateBy(1, 90)));
+    center.AddAt(KitSprite("light.png"), center.Center(), -1)->SetScale(4).Run(Spinning(90));
     center.AddAt(Particles::Create("res/particles/particle_win.json"), center.Center(), -1)->RemoveWhenFinished();
     center.Get("Node_Hero")->Add(Uitl_GetHeroModel("win"));
     Util_PlaySoundEffect("shengli.wav");

@@ -87,7 +87,7 @@ void InitDate(const NodePtr& center)
 {
     AddWheelLamps(center->Get("plate"), kLampRadius);
     AddPrizes(center->Get("plate"));
-    center->Get("Rays")->Run(Forever(RotateBy(1, 12)));
+    center->Get("Rays")->Run(Spinning(12));
     Util::ReplaceWithBMFont(kNumberFont, center->Get("cost/Image_17"), std::to_string(g_costMoney));
     OnTap(center, "Button_Get", [center] { Spin(center); });
     OnTap(center, "Button_Cookies", [] { ShopUI_Open(EShopTab::Cakes, PayReturnTable(GambleUI_Open)); });

@@ -71,7 +71,7 @@ void GreyDayCard(const NodePtr& card)
 
 void TurnGlow(Node& glow)
 {
-    glow.Run(Forever(RotateBy(1, 90)));
+    glow.Run(Spinning(90));
 }
 
 void DressClaimButton(const NodePtr& node, std::string_view word, bool active, double wordScale)

@@ -86,7 +86,7 @@ void ShowOffer(const NodePtr& center, EBuyItem kind, int side, const PayReturnTa
     const auto part = [&](std::string_view name, int number) { return center->Get(fmt::format("{}{}", name, number)); };
 
     part("node", side)->Add(SparklingIcon(item.icon, side == 1 ? 128 : 104));
-    part("Image_bg", side)->Add(KitSprite("tx_jl1.png"))->Run(Forever(RotateBy(1, 20)));
+    part("Image_bg", side)->Add(KitSprite("tx_jl1.png"))->Run(Spinning(20));
     As<Label>(part("text_", side))->SetText(offer.desStr);
     As<BitmapLabel>(part("text_", side + 2))->SetText(fmt::format("×{}{}", offer.count, offer.IsWuXian ? "天" : ""));
 

@@ -25,7 +25,7 @@ constexpr double kRowPitch = 100;
 NodePtr GiftUICreate(const GiftPack& pack, std::string_view buttonWord)
 {
     auto panel = Layout::Load("ui/Star_bag.json");
-    panel->Get("Image_bg2")->Add(KitSprite("light2.png"), -1)->SetOpacity(100).Run(Forever(RotateBy(1, 30)));
+    panel->Get("Image_bg2")->Add(KitSprite("light2.png"), -1)->SetOpacity(100).Run(Spinning(30));
     panel->Get<Sprite>("Picture")->SetPicture(KitPath(pack.sedIcon));
     Anim_GiftBeat(panel->Get("Picture"));
     panel->Get("Name")->Add(KitSprite(pack.nameIcon));

@@ -35,7 +35,7 @@ NodePtr CreateCard(int number, const DayTask& task)
     const auto card = KitPanel(fmt::format("dailytask_bg{}.png", number), kCardSize, 40);
     card->SetName(task.key).SetTag(number);
     const auto put = [&](const NodePtr& part, double y) { return card->AddAt(part, {card->Center().x, y}); };
-    put(KitSprite("tx_jl1.png"), 208)->SetScale(0.48).Run(Forever(RotateBy(12, 360)));
+    put(KitSprite("tx_jl1.png"), 208)->SetScale(0.48).Run(Spinning(30));
     put(Sprite::Create(row.icon), 208);
     put(DescriptionLabel(row.des, row.param1, 160), 148);
     put(ProgressLabel(task.num, row.param1), 113);

@@ -23,11 +23,6 @@ constexpr double kBulletPitch = 40;
 constexpr Vec2 kLevelPlace{0, 217};
 constexpr Vec2 kConfirmPlace{0, -428};
 
-ConfigNode ConfigOf(std::string_view type)
-{
-    return Tower::GetTowerConfig().GetChildByName(type);
-}
-
 int HeroPowerChange(double fraction)
 {
     return Util::ToInt(fraction * 100);
@@ -55,10 +50,10 @@ void TurnPage(int heroIndex, int step, HeroOptions options)
 
 void DressStage(const NodePtr& stage, const HeroRow& hero)
 {
-    const ConfigNode config = ConfigOf(hero.towerType);
-    const ConfigNode weapon = ConfigOf(EquipOfHero(hero.towerType).towerType);
+    const ConfigNode config = Tower::ConfigOf(hero.towerType);
+    const ConfigNode weapon = Tower::ConfigOf(EquipOfHero(hero.towerType).towerType);
     stage->Get<Sprite>("Scenery")->SetPicture(KitPath(fmt::format("hero_stage_{}.png", hero.towerType)));
-    stage->Get("Halo")->Run(Forever(RotateBy(1, 20)));
+    stage->Get("Halo")->Run(Spinning(20));
     stage->Get<Sprite>("SkillIcon")->SetPicture(config.GetString("SkillIcon"));
     SetText(stage, "SkillName", hero.skillName);
     stage->Get<Sprite>("WeaponIcon")->SetPicture(g_UiIconPath + weapon.GetString("Icon") + ".png");
@@ -96,7 +91,7 @@ int WeaponLevel(const HeroRow& hero)
 
 int WeaponAttack(const HeroRow& hero, int level)
 {
-    const ConfigNode levels = ConfigOf(EquipOfHero(hero.towerType).towerType).GetChildByName("Levels");
+    const ConfigNode levels = Tower::ConfigOf(EquipOfHero(hero.towerType).towerType).GetChildByName("Levels");
     return Util::ToInt(levels.GetChildByIndex(level - 1).GetInt("Power") * EquipRow::ShowRat);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 std::string HeroText(const HeroRow& hero, std::string_view key)
 {
-    return Tower::GetTowerConfig().GetChildByName(hero.towerType).GetString(key);
+    return Tower::ConfigOf(hero.towerType).GetString(key);
 }
 
 void ShowTips(const HeroRow& hero)

@@ -140,7 +140,7 @@ void Select(const NodePtr& center, const std::string& type)
     if (Record& record = Record::GetInstance(); record.GetTowerStrengLvl(type) < 1)
         record.SetTowerStrengLvl(type, 1);
 
-    const ConfigNode config = Tower::GetTowerConfig().GetChildByName(type);
+    const ConfigNode config = Tower::ConfigOf(type);
     MarkCell(*center, type);
     ShowModel(*center->Get("TowerIcon"), type);
     SetText(center, "TowerIcon/Label_Name", config.GetString("Name"));
@@ -194,10 +194,7 @@ void InitDate(const NodePtr& center)
 
 void LightBench(const NodePtr& bench)
 {
-    bench->AddAt(KitSprite("tx_jl1.png"), bench->Center(), 1)
-        ->SetScale(1.15)
-        .SetOpacity(150)
-        .Run(Forever(RotateBy(1, 40)));
+    bench->AddAt(KitSprite("tx_jl1.png"), bench->Center(), 1)->SetScale(1.15).SetOpacity(150).Run(Spinning(40));
     Anim_StarFlash2(bench, 100, 100, bench->Center().x - 50, bench->Center().y - 50);
 }
 

@@ -10,11 +10,6 @@
 namespace hg {
 namespace {
 
-ConfigNode ConfigOf(const std::string& towerType)
-{
-    return Tower::GetTowerConfig().GetChildByName(towerType);
-}
-
 // The flame sprayer hits many times a second, so that one hit's figure would make it look feeble.
 int Special_TowerShow(const std::string& towerType, int attack)
 {
@@ -37,20 +32,20 @@ void ShowGain(const std::string& towerType, int before)
 
 int StrengthPrice(const std::string& towerType, int level)
 {
-    const ConfigNode config = ConfigOf(towerType);
+    const ConfigNode config = Tower::ConfigOf(towerType);
     return Util::ToInt(config.GetInt("StrengthLvlUPCost") + (level - 1.0) * config.GetInt("LvlUPCostAdd"));
 }
 
 int ShownAttack(const std::string& towerType, int level)
 {
-    const ConfigNode config = ConfigOf(towerType);
+    const ConfigNode config = Tower::ConfigOf(towerType);
     const double power = config.GetChildByName("Levels").GetChildByIndex(0).GetFloat("Power");
     return Special_TowerShow(towerType, Util::ToInt(power * std::pow(1 + config.GetFloat("StrengthValue"), level - 1)));
 }
 
 ConfigNode ShownLook(const std::string& towerType)
 {
-    const ConfigNode config = ConfigOf(towerType);
+    const ConfigNode config = Tower::ConfigOf(towerType);
     return config.Has("Anim") ? config : config.GetChildren("Levels").back();
 }
 

@@ -108,11 +108,6 @@ std::vector<TilePos> FreeTiles()
     return tiles;
 }
 
-double BodyRadius(const GameObject& object)
-{
-    return std::max(object.GetCollideSize().width, object.GetCollideSize().height) * 0.4;
-}
-
 Builder::Builder(const Plan& plan, const Aims& aims)
     : m_Plan(plan), m_Aims(aims), m_Opening(plan.opening.begin(), plan.opening.end())
 {
@@ -159,7 +154,7 @@ void Builder::AddMarks()
         const bool isFort = building->GetTypeName() == kFortType;
         const double weight = m_Aims.HasOpenGoal() ? 2 * kObstacleWeight : kObstacleWeight;
         m_Threats.marks.push_back({.point = building->GetPosition(),
-                                   .radius = BodyRadius(*building),
+                                   .radius = Targets::BodyRadius(*building),
                                    .life = building->GetHP(),
                                    .seconds = isFort ? kFortSeconds : seconds,
                                    .weight = isFort ? kFortWeight : weight});

@@ -41,7 +41,5 @@ private:
 };
 
 std::vector<TilePos> FreeTiles();
-// How far from its centre an object can be hit.
-double BodyRadius(const GameObject& object);
 
 } // namespace hg::Bot

@@ -54,7 +54,7 @@ void WinLevels(EDupType mode, int count)
 void StrengthenTowers(int level)
 {
     for (const std::string& type : Tower::GetTowerConfig().Keys())
-        if (Tower::GetTowerConfig().GetChildByName(type).Has("StrengthValue"))
+        if (Tower::ConfigOf(type).Has("StrengthValue"))
             Record::GetInstance().SetTowerStrengLvl(type, level);
 }
 

@@ -1,7 +1,7 @@
 // The level map: its locks and gates, the two modes, and stamina.
 #include "Tili.h"
+#include "Ui/front/FrontTest.h"
 #include "Ui/front/Progression.h"
-#include "front/FrontTest.h"
 
 namespace hg {
 namespace {

@@ -1,10 +1,10 @@
 // The level preview: the player's record, strengthening, and the level buffs.
 #include "Ui/front/LevelPreview.h"
 #include "Ui/front/ChooseLevelUI.h"
+#include "Ui/front/FrontTest.h"
 #include "Ui/upgrade/Strength.h"
 #include "battle/Tower.h"
 #include "core/GsMgr.h"
-#include "front/FrontTest.h"
 
 namespace hg {
 namespace {
