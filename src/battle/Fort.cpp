@@ -86,6 +86,7 @@ void Fort_OnCreateFlyBoss(Monster& boss)
     ShowWear(boss);
 }
 
+// A boss that has run out of moves leaves by itself, and Fort_OnBossFlyAway does the rest.
 void Fort_BossTimeout(Monster&) {}
 
 void Fort_OnBossFlyAway(Monster& boss)

@@ -147,6 +147,7 @@ void Fruit_OnTime(Fruit& fruit)
     scene.RemoveObject(fruit);
 }
 
+// Food that is let go beside every tower costs nothing: the core sends it back.
 void Fruit_OnDrop(Fruit&) {}
 
 void Fruit_OnDropEnd(Tower& tower, Fruit& food)
