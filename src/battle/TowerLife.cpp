@@ -48,6 +48,8 @@ void DressHero(Tower& hero)
     const auto& figure = hero.GetModel()->GetArmature();
     if (!figure)
         return;
+    // Among the towers, and on ground of its own colour, the hero would be hard to find.
+    hero.GetModel()->AddAt(Sprite::Create("res/images/hero_dais.png"), {0, hero.GetConfig().GetFloat("FootY")}, -1);
     Util_SetHeroFuShiWithType(hero.GetModel(), hero.GetTowerType());
     figure->OnFinish([figure = Handle<Armature>(figure)](std::string_view movement) {
         if (figure && movement != "I")

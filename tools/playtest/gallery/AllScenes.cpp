@@ -305,6 +305,19 @@ std::vector<Scene> Levels()
     return levels;
 }
 
+// A crowded moment of each chapter, in which every monster and shot must still be easy to follow.
+std::vector<Scene> Fights()
+{
+    constexpr int kCrowd = 9;
+    const auto isCrowded = [] {
+        return Battle().GetMonsterCreater().GetCurRound() >= 4 && std::ssize(Battle().GetMonsters()) >= kCrowd;
+    };
+    std::vector<Scene> fights;
+    for (const int level : {4, 9, 15, 21, 27, 33, 39, 45, 51})
+        fights.push_back({fmt::format("{:02}", level), Veteran, {Begin(level, 2), PlayUntil(isCrowded), "wait 2"}});
+    return fights;
+}
+
 } // namespace
 
 std::vector<Scene> AllScenes()
@@ -312,7 +325,7 @@ std::vector<Scene> AllScenes()
     const std::pair<std::string, std::vector<Scene>> groups[]{
         {"screens/", FrontScreens()},  {"screens/", UpgradeScreens()}, {"screens/", ShopScreens()},
         {"screens/", RewardScreens()}, {"screens/", BattleScreens()},  {"lessons/", Lessons()},
-        {"levels/", Levels()}};
+        {"levels/", Levels()}, {"fights/", Fights()}};
     std::vector<Scene> all;
     for (const auto& [folder, scenes] : groups)
         for (const Scene& scene : scenes)
