@@ -9,10 +9,10 @@
 #include "battle/BossLevel.h"
 #include "battle/GameObject.h"
 #include "battle/Model.h"
+#include "battle/RisingCoin.h"
 #include "battle/SkillCutIn.h"
 #include "core/Core.h"
 #include "util/Sound.h"
-#include "util/Widgets.h"
 
 #include <algorithm>
 
@@ -20,8 +20,6 @@ namespace hg {
 namespace {
 
 constexpr double kResultDelay = 1;
-constexpr Vec2 kCoinOffset{-35, 0};
-constexpr int kCoinZ = 10001; // in front of the puff in which its monster vanishes
 
 void LetGateLaugh(GameObject& gate)
 {
@@ -30,12 +28,6 @@ void LetGateLaugh(GameObject& gate)
         return;
     gate.GetModel()->RunAnim("L");
     PlayLimitedVoice(g_PlaySoundTabel.eatSound, "QvdHappy");
-}
-
-void ShowRisingCoin(GameScene& scene, double amount, Vec2 where)
-{
-    const auto coin = Util::GetMoneyNode(ESaveNumType::Normal, static_cast<std::int64_t>(amount));
-    Util_RunMoneyAction(scene.GetTmxLayer()->AddAt(coin, where + kCoinOffset, kCoinZ));
 }
 
 } // namespace
@@ -113,7 +105,7 @@ void GameScene_OnAddMoney(double amount, bool notEarned, Vec2 where)
     auto& scene = *GsMgr::GetGameScene();
     LevelSceneUI::SetMoney(scene.GetMoney());
     if (where.x > 0 && where.y > 0)
-        ShowRisingCoin(scene, amount, where);
+        ShowRisingCoin(*scene.GetTmxLayer(), amount, where);
     GameScene_CheckTowersLvUp();
     if (!notEarned)
         Stat::GetInstance().OnGetMoney(amount);

@@ -46,7 +46,7 @@ void PlaceHpBar(const Monster& monster)
 {
     if (const auto bar = monster.GetModel()->Child(EModelTag::hp)) {
         const double y = monster.GetCollideSize().height / 2 + monster.GetMonsterConfig().GetFloat("HPBarY");
-        bar->SetPosition({bar->Position().x, y});
+        bar->SetPosition(monster.GetModel()->GetSprite()->Position() + Vec2{bar->Position().x, y});
     }
 }
 

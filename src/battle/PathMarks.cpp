@@ -5,6 +5,8 @@
 #include "core/GsMgr.h"
 #include "core/ObjMgr.h"
 
+#include <utility>
+
 namespace hg {
 namespace {
 
@@ -48,10 +50,12 @@ void GameScene_CreateStartAnim(GameScene& scene, double dt)
     const auto& path = scene.GetWayPath(0);
     const double step = kRunSeconds / (2 * path.GetTileCount());
     double delay = 0;
+    Vec2 previous = kMapGrid.CenterOf(path.GetTile(0));
     for (const Vec2 point : MarkPoints(path)) {
         delay += step;
-        marks->AddAt(Effect::Create("PathTip", {.life = kMarkSeconds, .delay = delay}), point);
-        background->AddAt(Effect::Create("PathTipBg"), point);
+        const double heading = -(point - std::exchange(previous, point)).Angle();
+        marks->AddAt(Effect::Create("PathTip", {.life = kMarkSeconds, .delay = delay}), point)->SetRotation(heading);
+        background->AddAt(Effect::Create("PathTipBg"), point)->SetRotation(heading);
     }
 }
 

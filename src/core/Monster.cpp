@@ -23,6 +23,14 @@ Ptr<Model> ModelOf(const std::string& type)
     return Model::Create(config.GetString("Anim"), config.GetString("AnimName"));
 }
 
+// Only the figure leaves the middle of the road. The lanes lie aslant, so that they are apart whichever way it runs.
+Vec2 LaneOf(ObjectId id)
+{
+    constexpr int kLanes = 3;
+    const double side = id % kLanes - 1;
+    return {side, side};
+}
+
 } // namespace
 
 Ptr<Monster> Monster::ScriptCreate(const ConfigNode& waveEntry, const std::string& type, int wayPathIndex)
@@ -51,7 +59,7 @@ Monster::Monster(const ConfigNode& waveEntry, const std::string& type, const Way
 
 int Monster::GetZOrder() const
 {
-    return m_Flight ? Depth::kFlying : GameObject::GetZOrder() + 1;
+    return m_Flight ? Depth::kFlying : Depth::OfStanding(GetFixPosition().y + GetModel()->GetSprite()->Position().y) + 1;
 }
 
 double Monster::BuffEffectScale() const
@@ -79,6 +87,7 @@ void Monster::OnPlaced()
 
 void Monster::OnAdded()
 {
+    GetModel()->GetSprite()->SetPosition(LaneOf(GetObjectId()) * m_Config.GetFloat("Stray"));
     AddHpBar();
     if (m_Flight)
         m_Flight->InitPoints();
