@@ -1,5 +1,7 @@
 #include "battle/Arena.h"
 
+#include <algorithm>
+
 namespace hg {
 namespace {
 
@@ -25,6 +27,21 @@ TEST_F(Waves, OnAFortLevelTheyAreCountedOnThroughEveryLoop)
         Wait(0.5);
         EXPECT_TRUE(Shows(banner)) << banner;
     }
+}
+
+TEST_F(Waves, BountiesWonCloseTogetherShowAsOneSum)
+{
+    Enter();
+    for (const Vec2 where : {Vec2{300, 400}, {320, 410}, {310, 390}, {500, 400}})
+        Battle().AddMoney(29, false, where);
+    Wait(0.5);
+    EXPECT_EQ(std::ranges::count(Texts(), "87"), 1);
+    EXPECT_EQ(std::ranges::count(Texts(), "29"), 1);
+
+    Wait(0.4);
+    Battle().AddMoney(31, false, {300, 400});
+    Wait(0.5);
+    EXPECT_EQ(std::ranges::count(Texts(), "31"), 1) << "a coin that is fading takes no more";
 }
 
 } // namespace

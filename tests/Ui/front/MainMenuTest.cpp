@@ -32,6 +32,7 @@ TEST_F(MainMenu, TheTitleWaitsASecondAndLeadsANewPlayerToTheMap)
     EXPECT_TRUE(IsShown("logo") && !IsShown("Button_MoreGame"));
     EXPECT_THAT(Sounds().music.value_or(""), HasSubstr("pwg"));
     EnterMenu();
+    EXPECT_THAT(Sounds().effects, testing::Contains(HasSubstr("anniu")));
     EXPECT_TRUE(IsShown("PageView"));
 }
 
