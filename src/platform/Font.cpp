@@ -66,7 +66,7 @@ Bitmap Grown(const Bitmap& ink, double radius, int rim)
             const int most = int(std::min(255.0, alpha * (1 + 2 * radius)));
             for (int dy = -reach; dy <= reach; ++dy) {
                 Pixel* row = &grown.At(x + rim, y + rim + dy);
-                const int* cover = middle + dy * (2 * rim - 1);
+                const int* cover = middle + std::ptrdiff_t{dy} * (2 * rim - 1);
                 for (int dx = -reach; dx <= reach; ++dx)
                     row[dx].a = uint8_t(std::max<int>(row[dx].a, std::min(alpha + cover[dx], most)));
             }

@@ -1,6 +1,7 @@
 #include "platform/GlyphCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hg {
 namespace {
@@ -14,7 +15,7 @@ constexpr double kWidestOutline = 32;
 
 const CachedGlyph& GlyphCache::Find(char32_t character, int size, double outline)
 {
-    const auto steps = uint64_t(std::clamp(outline, 0.0, kWidestOutline) * kOutlineStepsPerPixel + 0.5);
+    const auto steps = uint64_t(std::lround(std::clamp(outline, 0.0, kWidestOutline) * kOutlineStepsPerPixel));
     const auto [entry, isNew] = m_Glyphs.try_emplace(steps << 48 | uint64_t(size) << 32 | character);
     if (isNew)
         entry->second = Pack(m_Font.Shape(character, size, steps / kOutlineStepsPerPixel));

@@ -152,6 +152,7 @@ bool Modes(Json& value)
     if (!value.IsArray())
         return false;
     std::vector<Field> chapters;
+    chapters.reserve(g_Chapters.size());
     for (const ChapterEntry& chapter : g_Chapters)
         chapters.push_back({std::to_string(chapter.Id), ChapterShape(chapter)});
     const Shape mode = Fields(std::move(chapters));
