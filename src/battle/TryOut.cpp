@@ -85,8 +85,8 @@ NodePtr OpenPanel(const std::string& heroType, const char* title, const NodePtr&
     InitTryOutUI(panel->Get("Center"), heroType);
 
     const auto background = panel->Get("Image_Bg");
-    background->AddAt(KitSprite(title), CenterPos(background, 0, 202), 1);
-    background->AddAt(text, CenterPos(background, 0, 102), 1);
+    background->AddAt(KitSprite(title), CenterPos(background, 0, 180), 1);
+    background->AddAt(text, CenterPos(background, 0, 99), 1);
     background->Get("Image_Note")->SetVisible(text->IsVisible());
     GsMgr_CreateTipUI(panel);
     return panel;

@@ -48,7 +48,9 @@ void FestivalGambleUI::AddScore(const NodePtr& panel, int chapterId, int levelId
         record.AddFirstWin(g_Progress.Hard, chapterId, levelId);
     }
     const auto win = panel->Get("win");
-    win->AddAt(ScoreLine(first), CenterPos(win, 0, kBelowCenter))->SetName("FestivalScore");
+    const Vec2 place = CenterPos(win, 0, kBelowCenter);
+    win->AddAt(KitPanel("chooselevel_bg2.png", {400, 34}, 15), place);
+    win->AddAt(ScoreLine(first), place)->SetName("FestivalScore");
 }
 
 } // namespace hg
