@@ -86,7 +86,7 @@ NodePtr OpenPanel(const std::string& heroType, const char* title, const NodePtr&
 
     const auto background = panel->Get("Image_Bg");
     background->AddAt(KitSprite(title), CenterPos(background, 0, 180), 1);
-    background->AddAt(text, CenterPos(background, 0, 99), 1);
+    background->AddAt(text, CenterPos(background, 0, 82), 1);
     background->Get("Image_Note")->SetVisible(text->IsVisible());
     GsMgr_CreateTipUI(panel);
     return panel;
