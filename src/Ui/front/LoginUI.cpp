@@ -109,7 +109,10 @@ NodePtr LoginUI::Create(bool first)
         return nullptr;
     Util_SetAllPercentPos(center);
 
-    const auto button = OnTap(center, "Button_Login", Enter);
+    const auto button = OnTap(center, "Button_Login", [] {
+        Util_PlaySoundEffect("anniu.wav"); // it is a bare panel, which does not click by itself
+        Enter();
+    });
     Anim_Flash(button->AddAt(Sprite::Create("res/ui/ImgBg/txt_taptoenter.png"), CenterPos(button, 0, -350), 100), 1.1,
                1, 30);
     ShowChannelExtras(*center, channel);

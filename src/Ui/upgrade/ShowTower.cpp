@@ -153,10 +153,10 @@ void Select(const NodePtr& center, const std::string& type)
 
 // --- The grid ---
 
-Ptr<Panel> EmptyCell(Size size)
+NodePtr EmptyCell(Size size)
 {
-    auto cell = Panel::Create(size);
-    cell->SetAnchor({0.5, 0.5});
+    auto cell = ButtonExten::CreateButtonExten();
+    cell->SetTouchable(false).SetSize(size).SetAnchor({0.5, 0.5});
     cell->AddAt(KitPanel("ui_bg4.png", {95, 96}, 24), cell->Center());
     return cell;
 }
