@@ -158,7 +158,8 @@ NodePtr StrengthCard(const std::string& type)
     return card;
 }
 
-void ShowCards(ScrollView& view)
+// A row too short to scroll stands in the middle, and the lesson's mark stays on its first card.
+void ShowCards(ScrollView& view, Node& lessonMark)
 {
     constexpr double kCardsInView = 4.5;
     const int count = static_cast<int>(s_Towers.weak.size());
@@ -167,8 +168,11 @@ void ShowCards(ScrollView& view)
     for (const std::string& type : s_Towers.weak)
         grid->AppendChild(StrengthCard(type));
     view.Content()->RemoveChildren();
-    view.Content()->Add(grid);
+    const double margin = std::max(0.0, (kCardsInView - count) * cell.width / 2);
+    view.Content()->AddAt(grid, {margin, 0});
     view.SetInnerSize({cell.width * count, cell.height});
+    const double left = view.Position().x - view.GetSize().width / 2;
+    lessonMark.SetPosition({left + margin + cell.width / 2, lessonMark.Position().y});
 }
 
 } // namespace
@@ -197,7 +201,7 @@ void UpdateForceStartUI()
     const auto panel = s_Towers.center->Get("TowerLvUp");
     panel->SetVisible(true);
     SetText(panel, "Label_Recommended", fmt::format("推荐等级:{}", Recommended()));
-    ShowCards(*panel->Get<ScrollView>("ScrollView"));
+    ShowCards(*panel->Get<ScrollView>("ScrollView"), *panel->Get("TutorialTag"));
 }
 
 void TowerStrengthLevelUpRun()
