@@ -92,6 +92,12 @@ TEST(Levels, TheGoodPlayerWinsAllAndMostWithThreeStars)
     EXPECT_GE(threeStars, 90);
 }
 
+TEST(Levels, HardIsSeldomWonByIgnoringItsCondition)
+{
+    const auto rows = PlayCampaign(EPlayer::Heedless, {EDupType::Hard});
+    EXPECT_GE(std::ranges::count_if(rows, [](const Json& row) { return Ends(row, EResult::Lose); }), 48);
+}
+
 TEST(Levels, TheIdlePlayerLosesAll)
 {
     for (const Json& row : PlayCampaign(EPlayer::Idle))

@@ -21,18 +21,6 @@ constexpr double kRequired = 15;
 // After so long without a purchase the spell of thrift has begun.
 constexpr double kThriftBegins = 2;
 
-bool AnyOpen(auto holds)
-{
-    return std::ranges::any_of(Quest::GetInstance().m_Data, [&](const QuestEntry& entry) {
-        return entry.State == EQuestState::Running && (!entry.IsProhibition() || entry.IsWatched()) && holds(entry);
-    });
-}
-
-bool IsOpen(EQuest kind)
-{
-    return AnyOpen([=](const QuestEntry& entry) { return entry.Type == kind; });
-}
-
 bool Lists(const std::vector<std::string>& list, const std::string& type)
 {
     return std::ranges::count(list, type) > 0;
@@ -88,6 +76,27 @@ std::vector<std::string> Contents(const Building& building)
         if (const auto food = Building_GetConfigByType(holder).GetString("Fruit"); Fruit::IsFruit(food))
             types.push_back(food);
     return types;
+}
+
+std::vector<const QuestEntry*> Aims::Open() const
+{
+    std::vector<const QuestEntry*> open;
+    if (m_Plan.player == EPlayer::Heedless)
+        return open;
+    for (const QuestEntry& entry : Quest::GetInstance().m_Data)
+        if (entry.State == EQuestState::Running && (!entry.IsProhibition() || entry.IsWatched()))
+            open.push_back(&entry);
+    return open;
+}
+
+bool Aims::AnyOpen(const auto& holds) const
+{
+    return std::ranges::any_of(Open(), [&](const QuestEntry* entry) { return holds(*entry); });
+}
+
+bool Aims::IsOpen(EQuest kind) const
+{
+    return AnyOpen([=](const QuestEntry& entry) { return entry.Type == kind; });
 }
 
 bool Aims::MayBuild(const std::string& type) const
@@ -182,9 +191,9 @@ bool Aims::HasOpenGoal() const
 std::optional<double> Aims::SecondsLeft() const
 {
     std::optional<double> least;
-    for (const QuestEntry& entry : Quest::GetInstance().m_Data) {
-        const double left = entry.Time - Battle().GetRunningTime();
-        if (entry.State == EQuestState::Running && !entry.IsProhibition() && left > 0)
+    for (const QuestEntry* entry : Open()) {
+        const double left = entry->Time - Battle().GetRunningTime();
+        if (!entry->IsProhibition() && left > 0)
             least = std::min(least.value_or(left), left);
     }
     return least;

@@ -38,6 +38,11 @@ public:
     std::optional<double> SecondsLeft() const;
 
 private:
+    // The conditions that still ask something of this player.
+    std::vector<const QuestEntry*> Open() const;
+    bool AnyOpen(const auto& holds) const;
+    bool IsOpen(EQuest kind) const;
+
     const Plan& m_Plan;
 };
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kLongestBattle = 900;
 constexpr int kHoardersLastWave = 1;
+constexpr double kClumsyPause = 1.2;
 
 void TakeNotes(Diary& diary, int lifeLost)
 {
@@ -56,7 +57,8 @@ Diary PlayBattle(Driver& game, EPlayer player, const std::function<bool()>& isEn
 {
     if (!GsMgr::GetGameScene())
         throw PlaytestError("no battle is running");
-    const Plan plan = Plan::Load(Battle().GetLevel(), Battle().GetDupType(), player);
+    Plan plan = Plan::Load(Battle().GetLevel(), Battle().GetDupType(), player);
+    plan.prejudice = game.options.settings.seed.value_or(0);
     Hands hands(game);
     Tactics tactics(hands, plan);
     RandomStream whim(game.options.settings.seed.value_or(0));
@@ -75,6 +77,8 @@ Diary PlayBattle(Driver& game, EPlayer player, const std::function<bool()>& isEn
         const int life = Battle().GetLife();
         if (!hands.ClearTheView() && !act())
             hands.Watch();
+        if (player == EPlayer::Clumsy)
+            game.Wait(kClumsyPause);
         TakeNotes(diary, std::max(life - Battle().GetLife(), 0));
     }
     return diary;

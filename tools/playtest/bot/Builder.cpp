@@ -9,6 +9,7 @@
 #include "battle/Stat.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
+#include "engine/Random.h"
 
 #include <algorithm>
 
@@ -29,6 +30,8 @@ constexpr double kPatience = 250;
 // Towers that would take kills from the one that needs them are bought only under this pressure.
 constexpr double kPressureForHelp = 0.8;
 constexpr std::size_t kFewTiles = 5;
+// The clumsy player takes a purchase for as little as this share of its worth.
+constexpr double kWorstJudgement = 0.3;
 
 constexpr double kFortWeight = 1;
 constexpr double kFortSeconds = 60;
@@ -88,6 +91,15 @@ std::vector<int> Fingerprint(const Aims& aims)
     for (const Building* building : scene.GetBuildings())
         marks.push_back(building->GetObjectId());
     return marks;
+}
+
+// The same for a tower and a tile throughout a battle, as a wrong opinion is.
+double Misjudgement(const Purchase& purchase, std::uint64_t prejudice)
+{
+    std::uint64_t key = (prejudice * 100 + purchase.tile.x) * 100 + purchase.tile.y;
+    for (const char letter : purchase.type)
+        key = key * 31 + letter;
+    return RandomStream(key).Real(kWorstJudgement, 1);
 }
 
 double DistanceToPaths(const Threats& threats, TilePos tile)
@@ -165,6 +177,8 @@ void Builder::Consider(Purchase purchase, const Post& post, std::optional<std::s
 {
     const double gain = m_Defence->Strain() - m_Defence->StrainWith(post, replaced);
     purchase.worth = gain / std::max(purchase.price, 1) * m_Aims.Liking(purchase);
+    if (m_Plan.player == EPlayer::Clumsy)
+        purchase.worth *= Misjudgement(purchase, m_Plan.prejudice);
     if (purchase.kind == MoveHero)
         purchase.worth /= kMoveReluctance;
     // Where tiles are scarce, a dear tower makes more of one.

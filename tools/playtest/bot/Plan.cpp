@@ -39,11 +39,10 @@ void Apply(Plan& plan, const ConfigNode& advice)
     plan.boldness = advice.GetFloat("Boldness", plan.boldness);
 }
 
-constexpr std::pair<const char*, EPlayer> kPlayers[] = {{"good", EPlayer::Good},
-                                                        {"idle", EPlayer::Idle},
-                                                        {"naive", EPlayer::Naive},
-                                                        {"hoarder", EPlayer::Hoarder},
-                                                        {"thorough", EPlayer::Thorough}};
+constexpr std::pair<const char*, EPlayer> kPlayers[] = {
+    {"good", EPlayer::Good},       {"idle", EPlayer::Idle},         {"naive", EPlayer::Naive},
+    {"hoarder", EPlayer::Hoarder}, {"thorough", EPlayer::Thorough}, {"heedless", EPlayer::Heedless},
+    {"clumsy", EPlayer::Clumsy}};
 
 } // namespace
 
@@ -65,7 +64,7 @@ Plan Plan::Load(int levelId, EDupType mode, EPlayer player)
     Plan plan{.player = player};
     const std::string file = fmt::format("{}/Level{}.json", HONEYGUARD_PLANS_DIR, levelId);
     DiskFiles disk;
-    if (!disk.Exists(file))
+    if (player == EPlayer::Clumsy || player == EPlayer::Heedless || !disk.Exists(file))
         return plan;
     const ConfigNode advice = ConfigNode::Parse(disk.Read(file).bytes, file);
     Apply(plan, advice);

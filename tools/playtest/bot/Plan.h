@@ -4,12 +4,13 @@
 #include "core/Enums.h"
 #include "engine/TileMap.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace hg::Bot {
 
-enum class EPlayer { Good, Idle, Naive, Hoarder, Thorough };
+enum class EPlayer { Good, Idle, Naive, Hoarder, Thorough, Heedless, Clumsy };
 
 const char* NameOf(EPlayer player);
 // Throws PlaytestError for an unknown name.
@@ -34,6 +35,7 @@ struct Plan {
     int moneyBoxes = 3;
     int thriftWave = 1;
     double boldness = 1;
+    std::uint64_t prejudice = 0; // seeds the clumsy player's wrong opinions
 
     // The level's file under tests/plans; a level without one gets the defaults. Throws ConfigError.
     static Plan Load(int levelId, EDupType mode, EPlayer player);

@@ -101,6 +101,9 @@ bool IsAsItShouldBe(const Trial& trial, const Json& row)
         return won || trial.level > kLastEasyLevel || trial.mode != EDupType::Normal;
     case EPlayer::Thorough:
         return won && row["all_clear"].AsBool() && row["all_food"].AsBool() && row["full_life"].AsBool();
+    case EPlayer::Heedless:
+    case EPlayer::Clumsy:
+        return true;
     default:
         return won;
     }
@@ -158,11 +161,12 @@ bool FindMargins(const PlaytestOptions& options, const Arguments& arguments)
 
 std::vector<Option> ChoiceOfBattles(std::initializer_list<Option> further = {})
 {
-    std::vector<Option> options{{"--player", Text, "Who plays (default: good)", {"good", "idle", "naive", "thorough"}},
-                                {"--only", Text, "These levels, as in 3,7-12"},
-                                {"--mode", Integer, "1 Normal, 2 Hard (default: both)", {"1", "2"}},
-                                {"--seeds", Integer, "Play each battle on so many seeds"},
-                                {"--jobs", Integer, "Battles side by side (default: one a core)"}};
+    std::vector<Option> options{
+        {"--player", Text, "Who plays (default: good)", {"good", "idle", "naive", "thorough", "heedless", "clumsy"}},
+        {"--only", Text, "These levels, as in 3,7-12"},
+        {"--mode", Integer, "1 Normal, 2 Hard (default: both)", {"1", "2"}},
+        {"--seeds", Integer, "Play each battle on so many seeds"},
+        {"--jobs", Integer, "Battles side by side (default: one a core)"}};
     options.insert(options.end(), further);
     return options;
 }
