@@ -1,6 +1,7 @@
 // All that code or data can ask for is baked, and all that is baked can be asked for.
 #include "engine/Resources.h"
 #include "Campaign.h"
+#include "SoundConfig.h"
 #include "Ui/upgrade/HeroConfig.h"
 #include "core/Tables.h"
 #include "engine/Engine.h"
@@ -83,24 +84,30 @@ void Expand(const std::string& pattern, Names& names)
             Expand(pattern.substr(0, open) + choice + pattern.substr(close + 1), names);
 }
 
-// The names that the code puts together from parts, other than a quoted name and its folder or ending.
+// The names that the code puts together from parts.
 Names ComposedNames()
 {
     Names names;
     for (const char* pattern : {
-             "Level/Level_map/Ground/{cliff1,cliff2,cliff3,burrow,patch,thicket,land,land_lip,land_outline}.png",
-             "Level/Level_map/Ground/{pond,pond_bank,pond_outline,pond_shallows}.png",
-             "Level/Level_map/Ground/{land,land_lip,land_outline}_nook_{low,high}.png",
-             "Level/Level_map/Ground/{path,path_verge,path_wide,path_worn}_{arm,bend}.png",
+             "Level/Level_map/Ground/{burrow,inside,patch,thicket}.png",
+             "Level/Level_map/Ground/"
+             "{ledge,pond,pond_bank,pond_deep,pond_foam,pond_outline}_{corner,edge1,edge2,nook}.png",
+             "Level/Level_map/Ground/{path,path_verge,path_wide}_{arm,bend}.png",
              "Level/ChooseLevel_map/cloud/{1,2,3}.png",
              "ui/UiKit/dailytask_bg{1,2,3}.png",
+             "config/{buffs,buildings,fruits,heroes,homes,monsters,themes,towers,weapons}.json",
          })
         Expand(pattern, names);
     for (const std::string& theme : Tables::Themes().Keys()) {
         if (theme == "common") // only a legend
             continue;
-        Expand("Level/Theme/" + theme + "/{decor1,decor2,decor3,decor4,scenery1,scenery2,scenery3,mote}.png", names);
-        Expand("Level/Theme/" + theme + "/{pebbles1.png,pebbles2.png,water1.png,water2.png,sky.jpg}", names);
+        const ConfigNode row = Tables::Themes().GetChildByName(theme);
+        for (const std::string& coast : {row.GetString("Coast"), row.GetString("Coast") + "_outline"})
+            Expand("Level/Level_map/Ground/" + coast + "_{corner,edge1,edge2,nook}.png", names);
+        Expand("Level/Level_map/Ground/" + row.GetString("Rock") + "{1,2}.png", names);
+        for (const char* pictures : {"{decor,fringe,scenery}{1,2,3}.png", "{hanging,pebbles,water}{1,2}.png",
+                                     "{decor4,mote,paving_arm,paving_bend}.png", "sky.jpg"})
+            Expand("Level/Theme/" + theme + "/" + pictures, names);
         names.insert("Level/ChooseLevel_map/island/" + theme + ".png");
     }
     for (const HeroRow& hero : HeroConfig)
@@ -122,6 +129,62 @@ bool IsFileName(std::string_view name)
     const auto ending = std::filesystem::path(name).extension();
     const bool isWhole = !Has(name, "{") && !name.starts_with('.') && !name.starts_with('_');
     return isWhole && Names{".png", ".jpg", ".json", ".wav", ".fnt"}.contains(ending.string());
+}
+
+// What is quoted right after one of the leads. A lead that ends in "(…" may have other arguments before the name.
+Names QuotedAfter(const std::string& text, std::initializer_list<std::string_view> leads)
+{
+    Names names;
+    for (std::string_view lead : leads) {
+        const bool skipsArguments = lead.ends_with("(…");
+        lead = lead.substr(0, lead.find("…"));
+        for (std::size_t at = 0; (at = text.find(lead, at)) != text.npos;) {
+            at += lead.size();
+            if (skipsArguments)
+                at = text.find_first_of("\");", at);
+            if (text[at] == '"')
+                names.insert(text.substr(at + 1, text.find('"', at + 1) - at - 1));
+        }
+    }
+    std::erase_if(names,
+                  [](const std::string& name) { return name.empty() || name.ends_with('_') || IsFileName(name); });
+    EXPECT_FALSE(names.empty()) << *leads.begin();
+    return names;
+}
+
+// The files that are named without their folder and ending.
+Names ShortNames(const std::string& text)
+{
+    Names effects = QuotedAfter(text, {"Effect::Create(", "AddSceneEffect(", "SetModelEffect(…", "AppearFromEffect(…",
+                                       "Effect\": ", "Effect = ", "EffectName = ", "Eft = ", "Finger[] = "});
+    effects.insert({"build", "gorbek", "Bear1_skill"});
+
+    Names names;
+    for (const std::string& effect : effects)
+        names.insert(fmt::format("anim/Effect/{0}/{0}.anim.json", effect));
+    for (const std::string& sound : QuotedAfter(text, {"SoundEffect(", "PlayMusic(", "Sound\": ", "Snd\": "}))
+        if (gSoundTable[sound].empty())
+            names.insert("sound/win32/" + sound + ".wav");
+    for (const std::string& icon : QuotedAfter(text, {"\"Icon\": "}))
+        names.insert("ui/Icon/" + icon + ".png");
+    for (const std::string& icon : QuotedAfter(text, {"\"TaskIcon\": "}))
+        names.insert(Resources::Beside("ui/UiKit/", icon + ".png"));
+    return names;
+}
+
+// Both checks go by this one list, so a file that it overlooks counts as unused, and no file can vanish unnoticed.
+Names AskedFor()
+{
+    const std::string text = Code() + TablesAndLevels();
+    Names names = QuotedIn(text);
+    std::erase_if(names, [](const std::string& name) { return !IsFileName(name); });
+    // No screen shows a chapter's own pictures.
+    for (const ChapterEntry& chapter : g_Chapters)
+        for (const char* picture : {chapter.BtnIcon, chapter.NameIcon, chapter.Pic})
+            names.erase(picture);
+    names.merge(ShortNames(text));
+    names.merge(ComposedNames());
+    return names;
 }
 
 // Builds it as the game would, which reads whatever it names in turn.
@@ -180,49 +243,19 @@ TEST_F(BakedResources, AllLoadWithAllThatTheyName)
 
 TEST_F(BakedResources, HoldEveryFileThatCodeTablesAndLevelsName)
 {
-    Names missing = QuotedIn(Code() + TablesAndLevels());
-    std::erase_if(missing, [](const std::string& name) { return !IsFileName(name); });
-    ASSERT_THAT(missing, testing::Contains("fight.wav"));
-    missing.merge(ComposedNames());
-    // No screen shows a chapter's own pictures.
-    for (const ChapterEntry& chapter : g_Chapters)
-        for (const char* picture : {chapter.BtnIcon, chapter.NameIcon, chapter.Pic})
-            missing.erase(picture);
+    Names missing = AskedFor();
     std::erase_if(missing, [this](const std::string& name) { return IsBaked(name); });
     EXPECT_EQ(Listed(missing), "");
 }
 
-// The names that go without an ending, by what stands before them.
-TEST_F(BakedResources, HoldEveryEffectSoundIconAndMovementThatIsNamedInShort)
+TEST_F(BakedResources, HoldEveryMovementThatIsPlayed)
 {
-    const std::string text = Code() + TablesAndLevels();
-    const auto namesAfter = [&](std::initializer_list<std::string> leads) {
-        Names names;
-        for (const std::string& lead : leads)
-            for (std::size_t at = 0; (at = text.find(lead + '"', at)) != text.npos;) {
-                at += lead.size() + 1;
-                names.insert(text.substr(at, text.find('"', at) - at));
-            }
-        std::erase_if(names,
-                      [](const std::string& name) { return name.empty() || name.ends_with('_') || IsFileName(name); });
-        EXPECT_FALSE(names.empty()) << *leads.begin();
-        return names;
-    };
-    for (const std::string& effect : namesAfter({"Effect::Create(", "ShowEffect(", "ShowSpark(", "Effect\": "}))
-        EXPECT_TRUE(IsBaked(fmt::format("anim/Effect/{0}/{0}.anim.json", effect))) << effect;
-    const std::string soundSets = TextIn(HONEYGUARD_SOURCE_DIR "/src", "SoundConfig.cpp");
-    for (const std::string& sound : namesAfter({"SoundEffect(", "PlayMusic(", "Sound\": ", "Snd\": "}))
-        EXPECT_TRUE(IsBaked("sound/win32/" + sound + ".wav") || Has(soundSets, '"' + sound + '"')) << sound;
-    for (const std::string& icon : namesAfter({"\"Icon\": "}))
-        EXPECT_TRUE(IsBaked("ui/Icon/" + icon + ".png")) << icon;
-    for (const std::string& icon : namesAfter({"\"TaskIcon\": "}))
-        EXPECT_TRUE(Resources::Exists("ui/UiKit/" + icon + ".png")) << icon;
-
     Names movements;
     for (const std::string& file : BakedSkeletons())
         for (const std::string& movement : Armature::Create(file)->MovementNames())
             movements.insert(movement);
-    EXPECT_THAT(namesAfter({"Play(", "RunAnim(", "GetHeroModel(", "\"ActName\": "}), testing::IsSubsetOf(movements));
+    EXPECT_THAT(QuotedAfter(Code() + TablesAndLevels(), {"Play(", "RunAnim(", "GetHeroModel(", "\"ActName\": "}),
+                testing::IsSubsetOf(movements));
 }
 
 TEST_F(BakedResources, TheSystemFontHasEveryCharacterOfEveryText)
@@ -237,15 +270,19 @@ TEST_F(BakedResources, TheSystemFontHasEveryCharacterOfEveryText)
     EXPECT_FALSE(font.Has(U'\U0001F43B'));
 }
 
+// A lacking word is an error in the test that shows it, but no test shows every number.
+TEST_F(BakedResources, TheBitmapFontsHaveEveryDigit)
+{
+    for (const std::string& file : FilesIn(ResourceFolder(), ".fnt"))
+        if (!file.ends_with("/text_shop.fnt"))
+            BitmapLabel::Create(file, "0123456789");
+}
+
 TEST_F(BakedResources, NoneIsUnused)
 {
-    Names named = QuotedIn(Code() + TablesAndLevels());
-    named.merge(ComposedNames());
+    const Names named = AskedFor();
     const auto isNamed = [&](const std::string& file) {
-        // Limbs have names like "body", which would be found anywhere.
-        const bool isLimb = file.starts_with("anim/") && file.ends_with(".png");
-        const bool byStem = !isLimb && named.contains(std::filesystem::path(file).stem().stem());
-        return byStem || std::ranges::any_of(named, [&](const std::string& name) { return NamesFile(name, file); });
+        return std::ranges::any_of(named, [&](const std::string& name) { return NamesFile(name, file); });
     };
     const auto skeletons = BakedSkeletons();
     disk.read.clear();
@@ -258,7 +295,7 @@ TEST_F(BakedResources, NoneIsUnused)
             Load(file);
     }
     std::erase_if(unused, [this](const std::string& file) { return disk.read.contains(file); });
-    EXPECT_EQ(Listed(unused), "");
+    EXPECT_EQ(Listed(unused), "") << "delete them, or say in `ComposedNames` or `ShortNames` how they are asked for";
 }
 
 } // namespace
