@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <utility>
 
 namespace hg {
 namespace {
@@ -105,7 +106,7 @@ public:
 struct Witness {
     enum State { Starting, Buying, FoundDamage };
     std::atomic<State> state;
-    std::atomic<int64_t> goodsShown;
+    std::atomic<int64_t> goodsSafe;
 };
 
 TEST_F(SaveSafety, AKilledGameNeverLeavesAPriceWithoutItsGoods)
@@ -116,28 +117,34 @@ TEST_F(SaveSafety, AKilledGameNeverLeavesAPriceWithoutItsGoods)
         *new (mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Witness;
     const auto startsWhole = [&] {
         Start();
-        return BooksBalance() && GoodsHeld() >= witness.goodsShown && !Logged("damaged");
+        return BooksBalance() && GoodsHeld() >= witness.goodsSafe && !Logged("damaged");
     };
-    const auto buyForever = [&] {
+    // The window writes in the background, where a kill may undo the last purchases, each with its price.
+    const auto buyForever = [&](bool writesInBackground) {
         if (!startsWhole())
-            return false;
+            return;
+        witness.goodsSafe = GoodsHeld();
         SlowDisk disk;
         FileService::GetInstance().Open(disk, DataDir());
+        if (writesInBackground)
+            FileService::GetInstance().WriteInBackground();
         Record::GetInstance().Load();
         OpenShop();
         witness.state = Witness::Buying;
         for (RandomStream luck(GoodsHeld());; DismissReward()) {
             Buy(std::array{"Buy1", "Buy2", "Buy6"}[luck.Int(0, 2)]);
-            witness.goodsShown = GoodsHeld();
+            if (!writesInBackground)
+                witness.goodsSafe = GoodsHeld();
         }
     };
 
     RandomStream luck(1);
+    std::string temporary;
     int tornFiles = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         witness.state = Witness::Starting;
         const ChildProcess game([&] {
-            buyForever();
+            buyForever(kill % 2 == 1);
             witness.state = Witness::FoundDamage;
             return false;
         });
@@ -145,8 +152,8 @@ TEST_F(SaveSafety, AKilledGameNeverLeavesAPriceWithoutItsGoods)
             usleep(1000);
         usleep(luck.Int(0, 40'000));
         ASSERT_TRUE(game.Kill() && witness.state == Witness::Buying) << "after " << kill << " kills:\n" << OnDisk();
-        const std::string temporary = OnDisk("record.dat.tmp");
-        tornFiles += !temporary.empty() && !Json::Parse(temporary);
+        const std::string before = std::exchange(temporary, OnDisk("record.dat.tmp"));
+        tornFiles += temporary != before && !temporary.empty() && !Json::Parse(temporary);
     }
     EXPECT_TRUE(startsWhole());
     // Otherwise the kills have missed what they are aimed at.

@@ -1,6 +1,7 @@
 // `autoplay` lets the bot finish the running battle; `playtest levels` and `playtest margins` play the campaign's.
 #include "Campaign.h"
 #include "engine/Director.h"
+#include "engine/Services.h"
 #include "playtest/BattleReport.h"
 #include "playtest/Command.h"
 #include "playtest/Trial.h"
@@ -181,7 +182,9 @@ const WholeRun kMargins({"margins", "Finds the most monster life at which the bo
                         FindMargins);
 
 const ScriptCommand kAutoplay("autoplay", [](Driver& game, Words& words) {
-    Bot::PlayBattle(game, words.IsEmpty() ? EPlayer::Good : Bot::PlayerNamed(words.Word()));
+    const EPlayer player = words.IsEmpty() ? EPlayer::Good : Bot::PlayerNamed(words.Word());
+    const double end = words.IsEmpty() ? HUGE_VAL : Clock::Now() + words.Number();
+    Bot::PlayBattle(game, player, [end] { return Clock::Now() >= end; });
     return BattleReport();
 });
 

@@ -54,7 +54,7 @@ Move TapAt(Vec2 point)
 }
 
 // In a running battle it mostly leaves the buttons alone, or no battle would last until its result.
-std::span<const Moves::Habit> Moves::Habits()
+std::span<const Moves::Habit> Moves::Habits() const
 {
     static constexpr Habit kInBattle[]{
         {150, &Moves::TapMapMenu},
@@ -62,6 +62,7 @@ std::span<const Moves::Habit> Moves::Habits()
         {25, &Moves::TapObject},
         {10, &Moves::Feed},
         {4, &Moves::SwipeTower},
+        {0.5, &Moves::LetTheBotPlay},
         {4, &Moves::Linger},
         {1.5, &Moves::TapButton},
         {3, &Moves::TapAnywhere},
@@ -88,12 +89,13 @@ std::span<const Moves::Habit> Moves::Habits()
         {150, &Moves::Type},
         {4, &Moves::Linger},
         {1, &Moves::JumpClock},
-        {12, &Moves::EnterLevel},
+        {40, &Moves::EnterLevel},
+        {25, &Moves::GoDeeper},
         {60, &Moves::AnswerPayRequest},
         {250, &Moves::ResumeBattle},
         {0.5, &Moves::HostSpeaksUnasked},
     };
-    if (IsBattleRunning())
+    if (m_LikesBattles && IsBattleRunning())
         return kInBattle;
     return kElsewhere;
 }
@@ -211,16 +213,27 @@ Move Moves::JumpClock()
 // By the map alone it would seldom get beyond the few islands in view.
 Move Moves::EnterLevel()
 {
-    if (!IsOnMainMenu())
+    if (!m_LikesBattles || !IsOnMainMenu())
         return {};
     const bool isHard = IsHardModeUnlocked() && m_Dice.Chance(0.3);
     const EDupType mode = isHard ? EDupType::Hard : EDupType::Normal;
-    const int level = m_Dice.Int(1, std::min(Record::GetInstance().GetTotalPassCount(mode) + 1, kLevelCount));
+    const int newest = std::min(Record::GetInstance().GetTotalPassCount(mode) + 1, kLevelCount);
+    // Few saves have the late levels open, so those that do must favour them.
+    const int level = m_Dice.Int(m_Dice.Chance(0.5) ? 1 : std::max(newest - kLevelsPerChapter, 1), newest);
     return {fmt::format("level {} {}", level, int(mode))};
+}
+
+// Two of the main menu's many buttons have several screens behind them.
+Move Moves::GoDeeper()
+{
+    const char* door = m_Dice.OneOf({"Button_EnterGame", "Button_Festival"});
+    return IsOnMainMenu() && Screen::IsShown(door) ? TapAt(Screen::CenterOf(*Screen::Get(door))) : Move{};
 }
 
 Move Moves::ResumeBattle()
 {
+    if (!m_LikesBattles)
+        return {};
     const NodePtr popup = GsMgr_GetTipUI();
     const NodePtr button = IsBattleLeftPaused() ? Screen::Find("Button_Pause")
                            : popup              ? popup->Find("Button_Resume")
@@ -253,6 +266,12 @@ Move Moves::SwipeTower()
 {
     const auto tower = PlaceOfSome(EGameObjectType::Tower, m_Dice);
     return tower ? DragBetween(*tower, *tower + Vec2{0, 40}, 0.1) : Move{};
+}
+
+// Alone it would seldom see the last waves of a late level, or win one.
+Move Moves::LetTheBotPlay()
+{
+    return {fmt::format("autoplay good {}", m_Dice.Int(2, 15))};
 }
 
 Move Moves::AnswerPayRequest()

@@ -15,7 +15,7 @@ Move TapAt(Vec2 point);
 
 class Moves {
 public:
-    Moves(std::uint64_t seed, bool mayCheat) : m_Dice(seed), m_MayCheat(mayCheat) {}
+    Moves(std::uint64_t seed, bool mayCheat) : m_Dice(seed), m_MayCheat(mayCheat), m_LikesBattles(m_Dice.Chance(0.7)) {}
 
     // An act, and the moment that passes after it.
     Move Next();
@@ -26,7 +26,7 @@ private:
         // Empty when there is no occasion for it.
         Move (Moves::*make)();
     };
-    static std::span<const Habit> Habits();
+    std::span<const Habit> Habits() const;
 
     Move TapButton();
     Move TapMapMenu();
@@ -42,12 +42,14 @@ private:
     Move Linger();
     Move JumpClock();
     Move EnterLevel();
+    Move GoDeeper();
 
     Move ResumeBattle();
     Move TapFreeTile();
     Move TapObject();
     Move Feed();
     Move SwipeTower();
+    Move LetTheBotPlay();
 
     Move AnswerPayRequest();
     Move HostSpeaksUnasked();
@@ -57,6 +59,8 @@ private:
 
     Dice m_Dice;
     bool m_MayCheat;
+    // Otherwise it browses the menus, and treats a battle as one more.
+    bool m_LikesBattles;
     std::map<std::string, int> m_Taps;
     std::size_t m_HostCallsRead = 0;
     std::string m_LastPayCode;

@@ -100,6 +100,7 @@ private:
         CheckCounts();
         WatchScene();
         WatchPlaces();
+        WatchResult();
     }
 
     // A scene that outlives the one after it is held by something, even if no sanitizer would call it lost.
@@ -122,6 +123,17 @@ private:
                 Count("screens", place);
         if (m_Places != before)
             Trace(fmt::format("# step {}: {}", m_Steps, fmt::join(m_Places, " > ")));
+    }
+
+    void WatchResult()
+    {
+        constexpr const char* kTypes[]{"", "plain", "boss", "fort"};
+        const GameScene* battle = GsMgr::GetGameScene();
+        const EResult before = std::exchange(m_Result, battle ? battle->GetResult() : EResult::None);
+        if (m_Result != before && m_Result != EResult::None)
+            Count("results",
+                  fmt::format("{} {} {}", battle->GetDupType() == EDupType::Hard ? "hard" : "normal",
+                              kTypes[int(battle->GetLevelType())], m_Result == EResult::Win ? "won" : "lost"));
     }
 
     void Count(const char* group, const std::string& what, std::int64_t amount = 1)
@@ -160,6 +172,7 @@ private:
     Json m_Report;
     std::optional<std::string> m_Error;
     std::vector<std::string> m_Places;
+    EResult m_Result = EResult::None;
     std::weak_ptr<Node> m_Scene;
     std::weak_ptr<Node> m_SceneBefore;
 };
