@@ -116,6 +116,13 @@ Step Give(ESaveNumType kind, int count)
     return [=] { Record::GetInstance().AddData(kind, count, EDataGetType::Free); };
 }
 
+// The second chapter is passed, with too few stars to open the third.
+void ScrapeThroughChapterTwo()
+{
+    for (int level = kLevelsPerChapter + 1; level <= 2 * kLevelsPerChapter; ++level)
+        Record::GetInstance().OnLevelWin(EDupType::Normal, 2, level, 1, 300);
+}
+
 void FellTheHome()
 {
     Battle().SetLife(0, Record::GetInstance().getTree().life);
@@ -154,6 +161,7 @@ std::vector<Scene> FrontScreens()
         {"map-late", Veteran, {kMap}},
         {"map-hard", Veteran, {kMap + "tap Button_Hard"}},
         {"map-locked-toast", Beginner, {kMap + "tap Button_Hard"}},
+        {"map-chapter-gate", Beginner, {ScrapeThroughChapterTwo, kMap + "wait 9; reveal Level13; tap Level13"}},
         {"preview-early", Beginner, {kMap, Preview(2)}},
         {"preview-weak", Beginner, {kMap, Preview(5)}},
         {"preview-late", Veteran, {kMap, Preview(kLevelCount)}},
@@ -301,7 +309,7 @@ std::vector<Scene> Levels()
 {
     std::vector<Scene> levels;
     for (int level = 1; level <= kLevelCount; ++level)
-        levels.push_back({fmt::format("{:02}", level), Veteran, {Begin(level)}});
+        levels.push_back({fmt::format("{:02}", level), Veteran, {Begin(level), "wait 1"}});
     return levels;
 }
 
@@ -325,7 +333,7 @@ std::vector<Scene> AllScenes()
     const std::pair<std::string, std::vector<Scene>> groups[]{
         {"screens/", FrontScreens()},  {"screens/", UpgradeScreens()}, {"screens/", ShopScreens()},
         {"screens/", RewardScreens()}, {"screens/", BattleScreens()},  {"lessons/", Lessons()},
-        {"levels/", Levels()}, {"fights/", Fights()}};
+        {"levels/", Levels()},         {"fights/", Fights()}};
     std::vector<Scene> all;
     for (const auto& [folder, scenes] : groups)
         for (const Scene& scene : scenes)
