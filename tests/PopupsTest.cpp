@@ -34,7 +34,7 @@ protected:
 
     static NodePtr Open(const TipOptions& options)
     {
-        const auto popup = Layout::Load("ui/parts/Popup.json");
+        auto popup = Layout::Load("ui/parts/Popup.json");
         GsMgr_CreateTipUI(popup, options);
         return popup;
     }

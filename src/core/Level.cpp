@@ -70,7 +70,7 @@ std::pair<ETerrain, EPhy> GroundOf(char sign)
 ConfigNode LookUp(const Level& level, char sign, TilePos tile)
 {
     for (const ConfigNode& owner : {level.data, level.theme, Tables::Themes().GetChildByName("common")})
-        if (const ConfigNode entry = owner.GetChildByName("Legend").GetChildByName(std::string(1, sign)))
+        if (ConfigNode entry = owner.GetChildByName("Legend").GetChildByName(std::string(1, sign)))
             return entry;
     level.data.Refuse("Map", fmt::format("'{}' in {} is not in the legend", sign, Describe(tile)));
 }

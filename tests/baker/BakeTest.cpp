@@ -21,7 +21,7 @@ struct Png {
         png_image image{.version = PNG_IMAGE_VERSION};
         EXPECT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
         image.format = PNG_FORMAT_RGBA;
-        pixels.resize(image.width * image.height);
+        pixels.resize(size_t{image.width} * image.height);
         EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
         EXPECT_EQ(file.substr(37, 4), "oFFs");
         const auto* bytes = reinterpret_cast<png_const_bytep>(file.data());
@@ -56,7 +56,7 @@ protected:
 
     Outcome BakeWell(const fs::path& cache = {})
     {
-        const Outcome outcome = Bake(root / "res", root / "out", Cache(cache));
+        Outcome outcome = Bake(root / "res", root / "out", Cache(cache));
         EXPECT_THAT(outcome.errors, IsEmpty());
         return outcome;
     }
@@ -208,7 +208,7 @@ TEST_F(Baker, ALoopEndsOnTheBeatAndRingsOnIntoItsBeginning)
     Put("tune.abc", "X:1\n%%loop\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nz3C|\n");
     BakeWell();
     constexpr size_t kHeader = 44;
-    constexpr size_t kBytesPerSecond = 22050 * 4;
+    constexpr size_t kBytesPerSecond = size_t{22050} * 4;
     const Bytes samples = Baked("win32/tune.wav").substr(kHeader);
     EXPECT_EQ(samples.size(), 2 * kBytesPerSecond);
     EXPECT_LT(std::count(samples.begin(), samples.begin() + 1000, '\0'), 500) << "the opening rest is not silent";

@@ -41,8 +41,8 @@ TEST(BossCounts, SmallOnesAreLikelier)
     for (int draw = 0; draw < kDraws; ++draw)
         ++drawn[Boss_GetRandomData(1, 3)];
     EXPECT_EQ(drawn[0], 0);
-    EXPECT_NEAR(drawn[1], kDraws / 2, 150);
-    EXPECT_NEAR(drawn[3], kDraws / 6, 150);
+    EXPECT_NEAR(drawn[1], kDraws / 2.0, 150);
+    EXPECT_NEAR(drawn[3], kDraws / 6.0, 150);
     EXPECT_EQ(Boss_GetRandomData(0, 0), 0);
     EXPECT_EQ(Boss_GetRandomData(2, 2), 2);
 }

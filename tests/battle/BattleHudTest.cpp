@@ -34,7 +34,8 @@ TEST_F(Hud, LosesItsStarsOnTime)
 {
     Play(kNormalLevel);
     for (const auto& [second, tag] : {std::pair{6, "star_1/2"}, {12, "star_1/3"}}) {
-        WaitUntil([&] { return Scene().GetRunningTime() > second - 0.5; });
+        const double justBefore = second - 0.5;
+        WaitUntil([&] { return Scene().GetRunningTime() > justBefore; });
         EXPECT_TRUE(IsShown(tag));
         Wait(1);
         EXPECT_FALSE(IsShown(tag));

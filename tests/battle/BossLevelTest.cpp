@@ -121,6 +121,7 @@ TEST_F(BossLevel, CancellingSkillsSparesTheEffectsThatCameAfterThem)
     ThrowTwoNets();
     Wait(4.1);
     std::vector<NodePtr> later;
+    later.reserve(kMapColumns);
     for (int column = 0; column < kMapColumns; ++column)
         later.push_back(
             Scene().GetTmxLayer()->Child(GameInterface::AddSceneEffect("AimTip", Point(column, 9)).value()));

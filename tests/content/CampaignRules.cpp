@@ -26,8 +26,9 @@ void Add(NameSet& set, const std::vector<std::string>& names)
 
 bool HaveOnePathShape(const Level& one, const Level& other)
 {
-    for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const auto& flips : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         const auto agrees = [&](TilePos tile) {
+            const auto [flipX, flipY] = flips;
             const TilePos image{flipX ? kMapColumns - 1 - tile.x : tile.x, flipY ? kMapRows - 1 - tile.y : tile.y};
             return (one.phy[tile] == EPhy::Way) == (other.phy[image] == EPhy::Way);
         };

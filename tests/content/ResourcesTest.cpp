@@ -58,7 +58,7 @@ std::string TextIn(const std::string& folder, std::string_view ending = {})
 {
     std::string text;
     for (const std::string& file : FilesIn(folder, ending))
-        text += DiskFiles().Read(folder + "/" + file).bytes;
+        text += DiskFiles().Read(std::filesystem::path(folder) / file).bytes;
     return text;
 }
 

@@ -65,6 +65,7 @@ TEST_F(Attacks, EachKindHitsWhomItShould)
         EXPECT_EQ(Build(c.tower, kPost, c.level)->GetWeapon().kind, c.kind) << c.tower;
         Run(3);
         std::vector<int> counted;
+        counted.reserve(std::size(ids));
         for (const ObjectId id : ids)
             counted.push_back(hits[id]);
         EXPECT_EQ(counted, c.hits) << c.tower;

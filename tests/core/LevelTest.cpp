@@ -83,8 +83,10 @@ TEST_F(Levels, ABadValueIsRefusedWithItsFileAndKey)
         {MapOf({"S======H", "=======."}), "too many paths"},
         {MapOf({"S=====HA"}), "needs 2 x 2"},
     };
-    for (const auto& [changes, message] : cases)
-        EXPECT_THAT([&] { ReadChanged(changes); }, ThrowsMessage<ConfigError>(HasSubstr(message))) << changes;
+    for (const auto& [changes, message] : cases) {
+        const auto read = [text = changes] { ReadChanged(text); };
+        EXPECT_THAT(read, ThrowsMessage<ConfigError>(HasSubstr(message))) << changes;
+    }
 }
 
 TEST_F(Levels, ARefusedLevelLeavesTheScreenAsItWas)

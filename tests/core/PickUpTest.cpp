@@ -100,7 +100,7 @@ TEST_F(PickUps, ExpireUnlessTheyAreGiftsOrPicked)
 TEST_F(PickUps, AFlyingFruitCrossesTheMapOrComesDownAsFood)
 {
     const auto release = [this](const char* type, double x) {
-        const auto fruit = Put(Fruit::Create(type, 1, true), {x, 600});
+        auto fruit = Put(Fruit::Create(type, 1, true), {x, 600});
         fruit->SetHP(x);
         fruit->SetFlyFruitMoveSpeed({50, 50});
         return fruit;

@@ -24,7 +24,7 @@ TEST_F(Touches, GoToListenersInReverseDrawOrderUntilOneTakesThem)
 
 TEST_F(Touches, ThatAWidgetClaimedReachNothingBelowEvenAfterItIsGone)
 {
-    const auto heard = [&](const Touch&) { events.push_back("map"); };
+    const auto heard = [&](const Touch&) { events.emplace_back("map"); };
     scene->Listen({.moved = heard, .ended = heard});
     AddButton(scene, "below", {0, 0, 200, 200});
     const auto button = AddButton(scene, "button", {0, 0, 100, 100});
@@ -138,7 +138,7 @@ TEST_F(Controls, SliderFollowsTheFingerAndCheckBoxToggles)
     const auto slider = scene->AddAt(Slider::Create("bar.png"), {100, 10});
     const auto box = scene->AddAt(CheckBox::Create("bar.png", "bar.png"), {100, 110});
     slider->OnChange([&](double percent) { events.push_back(fmt::format("{}", percent)); });
-    box->OnChange([&](bool selected) { events.push_back(selected ? "on" : "off"); });
+    box->OnChange([&](bool selected) { events.emplace_back(selected ? "on" : "off"); });
     Drag({50, 10}, {250, 50}, 2);
     Tap({100, 110});
     Tap({100, 110});
@@ -147,7 +147,7 @@ TEST_F(Controls, SliderFollowsTheFingerAndCheckBoxToggles)
 
 TEST_F(Controls, TextFieldEditsWholeCharactersAndKeepsTheKeysWhileFocused)
 {
-    scene->OnKey([&](Key) { events.push_back("key"); });
+    scene->OnKey([&](Key) { events.emplace_back("key"); });
     const auto field = scene->AddAt(TextField::Create({200, 40}), {100, 20});
     field->SetMaxLength(3);
     input.TypeText("无");

@@ -108,7 +108,7 @@ TEST(Levels, TheNaivePlayerWinsTheFirstTwoAndFewFromChapterFourOn)
 {
     const auto rows = PlayCampaign(EPlayer::Naive, {EDupType::Normal});
     EXPECT_TRUE(Ends(rows[0], EResult::Win) && Ends(rows[1], EResult::Win));
-    const auto late = std::span(rows).subspan(3 * kLevelsPerChapter);
+    const auto late = std::span(rows).subspan(std::size_t{3} * kLevelsPerChapter);
     EXPECT_GT(std::ranges::count_if(late, [](const Json& row) { return Ends(row, EResult::Lose); }),
               std::ssize(late) / 2);
 }

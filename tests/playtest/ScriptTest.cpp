@@ -14,8 +14,7 @@ TEST_F(Playtest, PathsPreferShownNodesOnTopAndMixNamesWithTags)
 {
     StartBlank();
     const auto add = [](const NodePtr& parent, int tag) {
-        const auto label =
-            parent->Add(Node::Create(), 0, tag)->Add(Node::Create())->Add(Label::Create(std::to_string(tag)));
+        auto label = parent->Add(Node::Create(), 0, tag)->Add(Node::Create())->Add(Label::Create(std::to_string(tag)));
         label->SetName("Title");
         return label;
     };

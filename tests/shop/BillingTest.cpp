@@ -9,6 +9,8 @@
 
 #include <set>
 
+#include <fmt/core.h>
+
 namespace hg {
 namespace {
 
@@ -46,7 +48,7 @@ protected:
     {
         return Gains([&] {
             for (const std::string& text : texts)
-                Do("host " + verb + " " + text);
+                Do(fmt::format("host {} {}", verb, text));
             Wait(0.2);
         });
     }

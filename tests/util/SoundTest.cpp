@@ -13,7 +13,7 @@ struct Ear final : Audio {
     std::vector<std::string> heard;
 
     void PlayMusic(const std::string& path, bool) override { heard.push_back("music " + path); }
-    void StopMusic() override { heard.push_back("silence"); }
+    void StopMusic() override { heard.emplace_back("silence"); }
     int PlayEffect(const std::string& path) override
     {
         heard.push_back(path.substr(path.rfind('/') + 1));

@@ -34,7 +34,7 @@ void WriteLedger(const fs::path& target, const Ledger& ledger)
 {
     std::string text;
     for (const auto& [name, key] : ledger)
-        text += name + '\t' + key + '\n';
+        text.append(name).append("\t").append(key).append("\n");
     WriteFile(target / kLedgerName, text);
 }
 

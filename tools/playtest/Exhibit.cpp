@@ -72,7 +72,8 @@ void AddFrames(Node& scene, const std::vector<Ptr<Armature>>& frames, int column
     const double scale = std::min({cell.width / ink.width, cell.height / ink.height, kLargestScale});
 
     for (int i = 0; i < int(frames.size()); ++i) {
-        const Vec2 corner{i % columns * (cell.width + 2), kScreenSize.height - (i / columns + 1) * (cell.height + 2)};
+        const int row = i / columns;
+        const Vec2 corner{i % columns * (cell.width + 2), kScreenSize.height - (row + 1) * (cell.height + 2)};
         scene.AddAt(Panel::Create(kCell, cell), corner);
         scene.AddAt(frames[i], corner + cell.Center() - ink.Center() * scale)->SetScale(scale);
         const auto caption = Label::Create(frames[i]->CurrentMovement(), {.fontSize = 13});

@@ -53,7 +53,7 @@ std::vector<NodePtr> FindAll(std::string_view path)
     if (const NodePtr scene = RunningScene(); scene && !path.empty())
         Collect(scene, path, found);
     std::ranges::reverse(found);
-    std::ranges::stable_partition(found, &Node::IsShown);
+    std::stable_partition(found.begin(), found.end(), [](const NodePtr& node) { return node->IsShown(); });
     return found;
 }
 

@@ -17,7 +17,7 @@ class Festival : public FestivalFixture {
 protected:
     Counts ClaimBy(std::string_view button, std::string_view rewardText)
     {
-        const Counts gains = GainsOfTap(button);
+        Counts gains = GainsOfTap(button);
         EXPECT_EQ(TextOf("Reward"), rewardText);
         DismissReward();
         return gains;

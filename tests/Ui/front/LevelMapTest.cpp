@@ -156,7 +156,7 @@ TEST_F(LevelMap, StaminaGuardsTheLevelsAndComesBackOnlyHere)
     Press(Key::Back);
 
     Open("Button_Home");
-    SetClock(kNoon + 16 * 60);
+    SetClock(kNoon + int64_t{16} * 60);
     Wait(2);
     EXPECT_EQ(record.GetTili(), 0);
     Open("Button_EnterGame");

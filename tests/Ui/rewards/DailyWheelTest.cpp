@@ -64,7 +64,7 @@ TEST_F(DailyWheel, IsFreeOnceADayAndThenCostsCakes)
 {
     StartAtWheel();
     const auto spin = [&] {
-        const Counts price = GainsOfTap("Button_Get");
+        Counts price = GainsOfTap("Button_Get");
         Wait(kTurn);
         DismissReward();
         return price;

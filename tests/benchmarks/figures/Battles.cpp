@@ -40,7 +40,7 @@ int BusiestLevel()
 {
     std::vector<std::function<Json()>> jobs;
     for (int level = 1; level <= kLevelCount; ++level)
-        jobs.push_back([=] { return CountCrowd(level); });
+        jobs.emplace_back([=] { return CountCrowd(level); });
     Json busiest;
     RunApart(jobs, int(std::thread::hardware_concurrency()), [&](const Json& row) {
         if (row.Has("error"))

@@ -20,7 +20,7 @@ struct Figure {
 // Each takes the words that followed its name on the command line, and throws `PlaytestError` when it cannot measure.
 std::vector<Figure> MeasureStart(const std::string& argument);
 std::vector<Figure> MeasureScreens(const std::string& only);
-std::vector<Figure> MeasureBattle(const std::string& level);
+std::vector<Figure> MeasureBattle(const std::string& given);
 std::vector<Figure> MeasureGrowth(const std::string& argument);
 
 // The value that this share of them does not exceed.

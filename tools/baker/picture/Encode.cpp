@@ -87,7 +87,7 @@ Bytes EncodePng(const Image& image)
     png_set_oFFs(png, info, image.Bounds().left, image.Bounds().top, PNG_OFFSET_PIXEL);
     png_write_info(png, info);
     for (int y = 0; y < image.Height(); ++y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[y * image.Width()]));
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<size_t>(y) * image.Width()]));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return file;

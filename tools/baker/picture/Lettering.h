@@ -21,7 +21,7 @@ struct TextStyle {
 };
 
 // Lines are centred, and the picture is cropped to its ink.
-Image DrawWords(const std::vector<std::string>& lines, const TextStyle& style, double size);
+Image DrawWords(const std::vector<std::string>& texts, const TextStyle& style, double size);
 
 struct Glyph {
     Image image; // the pen stands at x = 0

@@ -197,6 +197,7 @@ std::vector<Job> RecipeJobs(const fs::path& sources, const fs::path& file)
         }
     }
     std::vector<Job> jobs;
+    jobs.reserve(recipes.size());
     for (const Recipe& recipe : recipes)
         jobs.push_back(
             {recipe.place, {(file.parent_path() / SoundFile(recipe.name)).generic_string()}, recipe.text, [recipe] {

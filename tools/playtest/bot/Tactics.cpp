@@ -167,6 +167,14 @@ bool Tactics::Feed()
     return false;
 }
 
+// Up to this pressure, towers may be taken off the monsters for an obstacle.
+double Tactics::BearablePressure(bool isDuty) const
+{
+    if (isDuty)
+        return m_Aims.NeedsFullLife() ? kPressureAtFullLife : kPressureForDuty;
+    return m_Aims.IsInAHurry() || IsNearTheEnd() ? 0 : kPressureForLoot;
+}
+
 const Building* Tactics::ChooseFocus() const
 {
     const Building* best = nullptr;
@@ -181,10 +189,7 @@ const Building* Tactics::ChooseFocus() const
             continue;
         const double keenness =
             m_Plan.boldness * (Battle().GetSelectTargetId() == building->GetObjectId() ? kPersistence : 1);
-        const bool pressedForTime = m_Aims.IsInAHurry() || IsNearTheEnd();
-        const double forDuty = m_Aims.NeedsFullLife() ? kPressureAtFullLife : kPressureForDuty;
-        const double bearable = isDuty ? forDuty : pressedForTime ? 0 : kPressureForLoot;
-        if (battery.hasMonstersInRange && m_Pressure >= bearable * keenness)
+        if (battery.hasMonstersInRange && m_Pressure >= BearablePressure(isDuty) * keenness)
             continue;
         const double rate =
             LootOf(*building) * battery.damagePerSecond / building->GetHP() * keenness * (isDuty ? kNetWorth : 1);

@@ -21,6 +21,7 @@ private:
     bool Spend();
     bool Aim();
     bool Buy(const std::optional<Purchase>& purchase);
+    double BearablePressure(bool isDuty) const;
     const Building* ChooseFocus() const;
 
     Hands& m_Hands;

@@ -107,8 +107,9 @@ bool DrawGallery(const PlaytestOptions& options, const Arguments& arguments)
             return job.name.find(only) == only.npos;
         });
         std::vector<std::function<Json()>> work;
+        work.reserve(jobs.size());
         for (const Job& job : jobs)
-            work.push_back([&] { return Run(job, options); });
+            work.emplace_back([&] { return Run(job, options); });
         auto job = jobs.begin();
         RunApart(work, int(arguments.Integer("--jobs").value_or(std::thread::hardware_concurrency())), [&](Json row) {
             row.Set("scene", job++->name);

@@ -75,8 +75,9 @@ void PlayAll(const std::vector<Entry>& entries, const Arguments& arguments,
              const std::function<void(const Trial&, const Json&)>& onRow)
 {
     std::vector<std::function<Json()>> jobs;
+    jobs.reserve(entries.size());
     for (const Entry& entry : entries)
-        jobs.push_back([&entry, play] { return play(entry.options, entry.trial); });
+        jobs.emplace_back([&entry, play] { return play(entry.options, entry.trial); });
     auto entry = entries.begin();
     RunApart(jobs, int(arguments.Integer("--jobs").value_or(std::thread::hardware_concurrency())), [&](Json row) {
         const Trial& trial = entry++->trial;
