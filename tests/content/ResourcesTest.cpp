@@ -90,8 +90,8 @@ Names ComposedNames()
     Names names;
     for (const char* pattern : {
              "Level/Level_map/Ground/{burrow,inside,patch,thicket}.png",
-             "Level/Level_map/Ground/"
-             "{ledge,pond,pond_bank,pond_deep,pond_foam,pond_outline}_{corner,edge1,edge2,nook}.png",
+             "Level/Level_map/Ground/{ledge,pond}_{corner,edge1,edge2,nook}.png",
+             "Level/Level_map/Ground/pond_{bank,deep,foam,outline}_{corner,edge1,edge2,nook}.png",
              "Level/Level_map/Ground/{path,path_verge,path_wide}_{arm,bend}.png",
              "Level/ChooseLevel_map/cloud/{1,2,3}.png",
              "ui/UiKit/dailytask_bg{1,2,3}.png",
