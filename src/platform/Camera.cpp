@@ -19,9 +19,9 @@ struct Camera::Parts {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         if (!video.emplace(SDL_INIT_VIDEO).IsRunning())
             return;
+        TuneRenderer();
         window.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN));
         output.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
     }

@@ -33,6 +33,15 @@ private:
     Uint32 m_Flag;
 };
 
+// How the game wants to be drawn. Comes before a window is opened.
+inline void TuneRenderer()
+{
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Tinted pictures need no shaders, and without a GPU those of SDL cost five times as much for each pixel.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
 // A surface that shares the bitmap's pixels.
 inline SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& bitmap)
 {

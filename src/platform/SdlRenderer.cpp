@@ -14,12 +14,13 @@ double Magnification(const Affine& transform)
         std::max(Vec2(transform.a, transform.b).LengthSquared(), Vec2(transform.c, transform.d).LengthSquared()));
 }
 
-// The less shrunk direction decides, so that a card that is turned edge on stays sharp.
-double TexelsPerPixel(const Rect& part, const Affine& place)
+// The direction that is nearer to the plain scale decides. So a card that is turned edge on stays sharp, and a frame
+// that is only stretched lengthwise needs no finer texture than its corners.
+double TexelsPerPixel(const Rect& part, const Affine& place, double plain)
 {
-    const double across = part.width * part.width / Vec2(place.a, place.b).LengthSquared();
-    const double down = part.height * part.height / Vec2(place.c, place.d).LengthSquared();
-    return kPixelsPerPoint * std::sqrt(std::min(across, down));
+    const double across = kPixelsPerPoint * part.width / Vec2(place.a, place.b).Length();
+    const double down = kPixelsPerPoint * part.height / Vec2(place.c, place.d).Length();
+    return std::max(std::min(across, down), std::min(plain, std::max(across, down)));
 }
 
 // Text that grows or shrinks is shaped anew only at each doubling.
@@ -79,7 +80,8 @@ void SdlRenderer::DrawPicture(const Picture& picture, const Rect& part, const Af
                               const Paint& paint)
 {
     const Affine place = PlaceOf(transform, box);
-    const Texture* texture = &m_Textures.Find(picture, UseFor(paint), TexelsPerPixel(part, place));
+    const double texels = TexelsPerPixel(part, place, kPixelsPerPoint / m_ToPixels.a);
+    const Texture* texture = &m_Textures.Find(picture, UseFor(paint), texels);
     const auto [width, height] = picture.size;
     const Rect shares{part.x / width, part.y / height, part.width / width, part.height / height};
     Submit({texture, shares, place, paint.color, paint.blend, m_Clips.back()});

@@ -26,6 +26,7 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, const SdlSubsystem& vide
 {
     if (!video.IsRunning())
         throw PlatformError("there is no display to open the window on");
+    TuneRenderer();
     const int third = int(kScreenSize.height * FirstScale() / 3);
     SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 2 * third,
                                                3 * third, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -38,7 +39,6 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, const SdlSubsystem& vide
 
 SdlPtr<SDL_Renderer> OpenOutput(SDL_Window& window)
 {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SdlPtr<SDL_Renderer> output(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!output)
         throw PlatformError(std::string("cannot draw in the window: ") + SDL_GetError());

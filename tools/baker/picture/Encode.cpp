@@ -82,6 +82,8 @@ Bytes EncodePng(const Image& image)
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &file, AppendPngBytes, [](png_structp) {});
     png_set_compression_level(png, kPngCompression);
+    // The one filter that costs the game next to nothing to undo.
+    png_set_filter(png, PNG_FILTER_TYPE_DEFAULT, PNG_FILTER_UP);
     png_set_IHDR(png, info, image.Width(), image.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_oFFs(png, info, image.Bounds().left, image.Bounds().top, PNG_OFFSET_PIXEL);

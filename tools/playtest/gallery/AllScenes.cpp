@@ -321,7 +321,7 @@ std::vector<Scene> Fights()
         return Battle().GetMonsterCreater().GetCurRound() >= 4 && std::ssize(Battle().GetMonsters()) >= kCrowd;
     };
     std::vector<Scene> fights;
-    for (const int level : {4, 9, 15, 21, 27, 33, 39, 45, 51})
+    for (const int level : {4, 9, 15, 22, 27, 33, 39, 45, 51})
         fights.push_back({fmt::format("{:02}", level), Veteran, {Begin(level, 2), PlayUntil(isCrowded), "wait 2"}});
     return fights;
 }
