@@ -37,6 +37,7 @@ struct Bitmap {
 
 // A PNG or a JPEG, halved that many times (at most three).
 std::optional<Bitmap> LoadBitmap(const std::string& file, int halvings = 0);
+bool IsJpeg(const std::string& file);
 bool SavePng(const Bitmap& bitmap, const std::string& file);
 Bitmap CopyOf(SDL_Surface& surface);
 

@@ -92,7 +92,12 @@ std::optional<Bitmap> LoadBitmap(const std::string& file, int halvings)
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!input)
         return std::nullopt;
-    return file.ends_with(".jpg") ? LoadJpeg(input.get(), halvings) : LoadPng(input.get(), halvings);
+    return IsJpeg(file) ? LoadJpeg(input.get(), halvings) : LoadPng(input.get(), halvings);
+}
+
+bool IsJpeg(const std::string& file)
+{
+    return file.ends_with(".jpg");
 }
 
 bool SavePng(const Bitmap& bitmap, const std::string& file)

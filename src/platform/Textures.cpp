@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace hg {
@@ -22,17 +24,32 @@ constexpr double kLargeArea = 250 * 250;
 constexpr int kFramesToKeepSources = 40;
 constexpr int kSmallestMappedBlock = 256 << 10;
 
-void SideBySide(size_t count, const std::function<void(size_t)>& work)
+// Other threads do the work on each index, and this one finishes each as soon as it is ready.
+void SideBySide(size_t count, const std::function<void(size_t)>& work, const std::function<void(size_t)>& finish)
 {
     std::atomic<size_t> next = 0;
+    std::mutex mutex;
+    std::vector<size_t> ready;
+    std::condition_variable gotReady;
     const auto takeTurns = [&] {
-        for (size_t index = next++; index < count; index = next++)
+        for (size_t index = next++; index < count; index = next++) {
             work(index);
+            const std::lock_guard lock(mutex);
+            ready.push_back(index);
+            gotReady.notify_one();
+        }
     };
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency()))
-        helpers.emplace_back(takeTurns);
-    takeTurns();
+    const auto awaitTurn = [&](size_t turn) {
+        std::unique_lock lock(mutex);
+        gotReady.wait(lock, [&] { return turn < ready.size(); });
+        return ready[turn];
+    };
+
+    std::vector<std::jthread> workers;
+    while (workers.size() < std::min<size_t>(count, std::max(std::thread::hardware_concurrency(), 2U) - 1))
+        workers.emplace_back(takeTurns);
+    for (size_t turn = 0; turn < count; ++turn)
+        finish(awaitTurn(turn));
 }
 
 double AreaOf(const Picture& picture)
@@ -102,9 +119,11 @@ void Textures::LoadMissing()
 {
     // The longest jobs first, so that all threads end together.
     std::ranges::sort(m_Orders, std::greater(), [](const Order& order) { return AreaOf(*order.picture); });
-    SideBySide(m_Orders.size(), [this](size_t index) { Decode(m_Orders[index]); });
+    SideBySide(
+        m_Orders.size(), [this](size_t index) { Decode(m_Orders[index]); },
+        [this](size_t index) { Deliver(m_Orders[index]); });
     for (Order& order : m_Orders)
-        Deliver(order);
+        KeepSource(order);
     m_Orders.clear();
 }
 
@@ -129,7 +148,8 @@ void Textures::Decode(Order& order) const
         order.result = Halved(*order.result);
     if (order.use == Use::Grey)
         TurnGrey(*order.result);
-    if (order.use != Use::Stencil)
+    // The baker has bled the edges of the picture as it is, and a JPEG has none.
+    if (order.use != Use::Stencil && order.halvings > 0 && !IsJpeg(order.picture->file))
         BleedEdges(*order.result);
 }
 
@@ -142,10 +162,14 @@ void Textures::Deliver(Order& order)
     else
         order.texture->handle = Upload(m_Renderer, *order.result);
     order.result.reset();
-    if (order.source) {
-        m_Recent.push_back(std::move(order));
-        m_FramesSinceSource = 0;
-    }
+}
+
+void Textures::KeepSource(Order& order)
+{
+    if (!order.source)
+        return;
+    m_Recent.push_back(std::move(order));
+    m_FramesSinceSource = 0;
 }
 
 } // namespace hg

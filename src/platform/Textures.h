@@ -54,6 +54,7 @@ private:
     int HalvingsFor(const Picture& picture, double texelsPerPixel) const;
     void Decode(Order& order) const;
     void Deliver(Order& order);
+    void KeepSource(Order& order);
 
     SDL_Renderer& m_Renderer;
     bool m_IsSoftware;
