@@ -22,7 +22,26 @@ constexpr double kMostTexelsPerPixel = 2.5;
 constexpr double kMostTexelsPerPixelWhenThrifty = 1.7;
 constexpr double kLargeArea = 250 * 250;
 constexpr int kFramesToKeepSources = 40;
-constexpr int kSmallestMappedBlock = 256 << 10;
+
+// Fresh pages from the system cost more than decoding into them. With one heap for all threads and sizes, each picture
+// takes the memory that the one before has just left.
+void ShareOneHeap()
+{
+#ifdef __GLIBC__
+    constexpr int kLargestBlock = 32 << 20;
+    constexpr int kSpareBytes = 16 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestBlock);
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+#endif
+}
+
+void ReturnSpareMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Other threads do the work on each index, and this one finishes each as soon as it is ready.
 void SideBySide(size_t count, const std::function<void(size_t)>& work, const std::function<void(size_t)>& finish)
@@ -77,10 +96,7 @@ bool IsSoftware(SDL_Renderer& renderer)
 
 Textures::Textures(SDL_Renderer& renderer) : m_Renderer(renderer), m_IsSoftware(IsSoftware(renderer))
 {
-#ifdef M_MMAP_THRESHOLD
-    // Left to itself, the allocator would keep the memory of the largest pictures that each thread has decoded.
-    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
-#endif
+    ShareOneHeap();
 }
 
 int Textures::HalvingsFor(const Picture& picture, double texelsPerPixel) const
@@ -132,6 +148,7 @@ void Textures::Clear()
     m_Orders.clear();
     m_Recent.clear();
     m_ByPicture.clear();
+    ReturnSpareMemory();
 }
 
 void Textures::Decode(Order& order) const
