@@ -59,7 +59,8 @@ Monster::Monster(const ConfigNode& waveEntry, const std::string& type, const Way
 
 int Monster::GetZOrder() const
 {
-    return m_Flight ? Depth::kFlying : Depth::OfStanding(GetFixPosition().y + GetModel()->GetSprite()->Position().y) + 1;
+    return m_Flight ? Depth::kFlying
+                    : Depth::OfStanding(GetFixPosition().y + GetModel()->GetSprite()->Position().y) + 1;
 }
 
 double Monster::BuffEffectScale() const
