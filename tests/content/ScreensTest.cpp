@@ -76,7 +76,10 @@ TEST_F(ScreenContent, ThePreviewHasWhatItsLessonsPointAt)
     EXPECT_TRUE(IsShown("Button_Turntable"));
     TapLevel(1);
     const Vec2 finger = std::get<Vec2>(FindTutorial("UseLevelBuff")->Steps.front().PosUi);
-    EXPECT_LT(Distance(Screen::CenterOf(*Screen::Get("useBtn1")), finger), 10);
+    EXPECT_EQ(finger, (Vec2{120, 730}));
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(Screen::CenterOf(*Screen::Get("useBtn" + std::to_string(slot + 1))), (finger + Vec2{130.f * slot, 0}))
+            << slot;
     const NodePtr center = GsMgr_GetTipUI()->Child("Center");
     EXPECT_TRUE(center->Child("Preview")->Child("towerLvlUpTag"));
     EXPECT_TRUE(center->Child("TowerLvUp")->Child("TutorialTag"));
