@@ -60,6 +60,8 @@ void OnMonsterDead(Monster& monster, const std::string& towerType, bool counts)
             Monster_OnDead(monster, towerType);
     }
     GameInterface::AddSceneEffect("monster_disappear", monster.GetPosition());
+    if (monster.GetTypeName() == kBossType)
+        GameInterface::AddSceneEffect("boss_burst", monster.GetPosition());
 }
 
 } // namespace

@@ -41,8 +41,15 @@ NodePtr ButtonsOfOpenMenu()
     return cells ? cells : holder->Child(EMenuTag::OptTower);
 }
 
+void ShowLvUpTips(bool shown)
+{
+    if (const auto tips = SceneChild(ESceneTag::LvUpTip))
+        tips->SetVisible(shown);
+}
+
 void FadeAway(const Ptr<Widget>& holder)
 {
+    ShowLvUpTips(true);
     holder->SetEnabled(false).SetTag(kNoTag).SetName({});
     Util::NodeRunDisappear(holder, kFadeSeconds);
 }
@@ -64,12 +71,15 @@ NodePtr Open(GameScene& scene, Vec2 point, const NodePtr& buttons, EMenuTag kind
     const auto holder = Panel::Create(Size{});
     holder->SetName("MapMenu").SetCascade(true);
     holder->Add(buttons, 1, kind)->SetCascade(true);
+    // The arrows lie above the build menu, and would cover its prices.
+    ShowLvUpTips(kind != EMenuTag::CretTower);
     const int z = kind == EMenuTag::CretTower ? kBuildMenuZ : kRingZ;
     return scene.AddAt(holder, scene.GetTmxLayer()->ToScreen(point), z, ESceneTag::InterfaceUi);
 }
 
 void Discard()
 {
+    ShowLvUpTips(true);
     if (const auto holder = Holder())
         holder->Remove();
 }
