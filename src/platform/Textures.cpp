@@ -165,8 +165,7 @@ void Textures::Decode(Order& order) const
         order.result = Halved(*order.result);
     if (order.use == Use::Grey)
         TurnGrey(*order.result);
-    // The baker has bled the edges of the picture as it is, and a JPEG has none.
-    if (order.use != Use::Stencil && order.halvings > 0 && !IsJpeg(order.picture->file))
+    if (order.use != Use::Stencil && !IsJpeg(order.picture->file))
         BleedEdges(*order.result);
 }
 
