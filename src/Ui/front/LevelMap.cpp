@@ -50,7 +50,7 @@ void ShowModeButtons(const Node& center)
     ShowModeButton(*hard, EDupType::Hard);
     hard->RemoveChild(kLockTag);
     if (!IsHardModeUnlocked())
-        hard->AddAt(Util_GetLockedIcon(), {95, 35}, 1, kLockTag);
+        hard->AddAt(Util_GetLockedIcon(), {95, 35}, 1, kLockTag)->SetScale(0.7);
 }
 
 void ShowStarCounter(const NodePtr& holder)

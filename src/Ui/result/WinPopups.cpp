@@ -24,6 +24,9 @@ double RaiseMask()
     const auto mask = Util_GetMaskLayer();
     mask->SetAnchor({0.5, 0.5}).SetPosition(g_vSize.Center()).SetScale(0.2);
     mask->Run(Sequence(ScaleTo(0.16, 1.1), ScaleTo(0.16, 0.9), ScaleTo(0.13, 1.0)));
+    // It darkens only as it nears its size, so that its edges hardly show.
+    mask->Run(FadeTo(kMaskSeconds, mask->Opacity(), Ease::SineIn));
+    mask->SetOpacity(0);
     SetSceneChild(ESceneTag::SedMask, mask);
     return kMaskSeconds;
 }
@@ -36,7 +39,7 @@ void LowerMask(const std::function<void()>& then)
         then();
     };
     if (const auto mask = SceneChild(ESceneTag::SedMask))
-        mask->Run(Sequence(ScaleTo(kBeat, 0.1), Call(finish)));
+        mask->Run(Sequence(Parallel(ScaleTo(kBeat, 0.1), FadeOut(kBeat / 2)), Call(finish)));
     else
         finish();
 }
