@@ -46,6 +46,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Font& font)
     : m_Renderer(renderer), m_Font(font), m_Textures(renderer), m_Glyphs(renderer, font), m_Backdrop(renderer, kMargin)
 {
     FitScreen();
+    // The first glyph takes as long as fifty others, and start-up has more time to spare than a change of screen.
+    font.Shape(U'蜜', 24, 0);
 }
 
 void SdlRenderer::BeginFrame()

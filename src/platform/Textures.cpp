@@ -10,7 +10,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 namespace hg {
 namespace {
@@ -119,9 +118,17 @@ const Texture& Textures::Find(const Picture& picture, Use use, double texelsPerP
         return *texture;
 
     texture = std::make_unique<Texture>();
-    m_Orders.push_back(
-        {&picture, use, halvings, texture.get(), std::min(halvings, HalvingsFor(picture, m_PlainTexelsPerPixel))});
+    Place({&picture, use, halvings, texture.get(), std::min(halvings, HalvingsFor(picture, m_PlainTexelsPerPixel))});
     return *texture;
+}
+
+// A large picture takes the longest, so it is begun at once, while the rest of the frame is still being laid out.
+void Textures::Place(Order order)
+{
+    const bool isLarge = AreaOf(*order.picture) > kLargeArea;
+    Order& placed = (isLarge ? m_LargeOrders : m_SmallOrders).emplace_back(std::move(order));
+    if (isLarge)
+        m_Decoders.emplace_back([this, &placed] { Decode(placed); });
 }
 
 void Textures::EndFrame()
@@ -133,19 +140,28 @@ void Textures::EndFrame()
 
 void Textures::LoadMissing()
 {
-    // The longest jobs first, so that all threads end together.
-    std::ranges::sort(m_Orders, std::greater(), [](const Order& order) { return AreaOf(*order.picture); });
     SideBySide(
-        m_Orders.size(), [this](size_t index) { Decode(m_Orders[index]); },
-        [this](size_t index) { Deliver(m_Orders[index]); });
-    for (Order& order : m_Orders)
+        m_SmallOrders.size(), [this](size_t index) { Decode(m_SmallOrders[index]); },
+        [this](size_t index) { Deliver(m_SmallOrders[index]); });
+    for (size_t index = 0; index < m_LargeOrders.size(); ++index) {
+        m_Decoders[index].join();
+        Deliver(m_LargeOrders[index]);
+    }
+    for (Order& order : m_LargeOrders)
         KeepSource(order);
-    m_Orders.clear();
+    DropOrders();
+}
+
+void Textures::DropOrders()
+{
+    m_Decoders.clear();
+    m_LargeOrders.clear();
+    m_SmallOrders.clear();
 }
 
 void Textures::Clear()
 {
-    m_Orders.clear();
+    DropOrders();
     m_Recent.clear();
     m_ByPicture.clear();
     ReturnSpareMemory();

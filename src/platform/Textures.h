@@ -4,6 +4,8 @@
 #include "platform/Sdl.h"
 
 #include <array>
+#include <deque>
+#include <thread>
 #include <vector>
 
 namespace hg {
@@ -52,6 +54,8 @@ private:
     };
 
     int HalvingsFor(const Picture& picture, double texelsPerPixel) const;
+    void Place(Order order);
+    void DropOrders();
     void Decode(Order& order) const;
     void Deliver(Order& order);
     void KeepSource(Order& order);
@@ -60,10 +64,13 @@ private:
     bool m_IsSoftware;
     double m_PlainTexelsPerPixel = 1;
     std::vector<Versions> m_ByPicture;
-    std::vector<Order> m_Orders;
+    std::deque<Order> m_SmallOrders;
+    std::deque<Order> m_LargeOrders;
     // The orders of the last moments that have a source.
     std::vector<Order> m_Recent;
     int m_FramesSinceSource = 0;
+    // One for each large order. Last, so that they end before what they work on.
+    std::vector<std::jthread> m_Decoders;
 };
 
 } // namespace hg

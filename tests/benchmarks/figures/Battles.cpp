@@ -10,6 +10,7 @@
 #include "playtest/gallery/Scene.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -102,6 +103,7 @@ std::vector<Figure> MeasureGrowth(const std::string&)
             for (const int level : kLevels)
                 Gallery::TakeSteps(game, {fmt::format("level {} 1; autoplay; wait 3", level)});
             Gallery::TakeSteps(game, {"level 1 1; wait 3"});
+            malloc_trim(0); // how much the allocator holds in reserve is chance
             memory.Push(std::round(ResidentMebibytes() * 10) / 10);
         }
         return memory;
