@@ -37,8 +37,6 @@ private:
 inline void TuneRenderer()
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // Tinted pictures need no shaders, and without a GPU those of SDL cost five times as much for each pixel.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 

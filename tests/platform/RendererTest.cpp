@@ -86,6 +86,17 @@ TEST_P(Drawing, WhatHasStoodStillLooksTheSameAndStillChangesAtOnce)
     EXPECT_THAT(At({100, 100}), Looks(kWhite));
 }
 
+TEST_P(Drawing, APictureThatComesInALaterFrameShowsItsOwnColours)
+{
+    scene->AddAt(Painted([](int, int) { return kBlue; }), kScreenSize.Center())->SetScale(10);
+    for (int frame = 0; frame < 20; ++frame)
+        GetCamera().Draw();
+    scene->AddAt(Painted([](int, int) { return kRed; }), {100, 100});
+    const Bitmap frame = GetCamera().Shoot();
+    EXPECT_THAT(frame.At(100, 860), Looks(kRed));
+    EXPECT_THAT(frame.At(300, 300), Looks(kBlue));
+}
+
 TEST_P(Drawing, ShowsPicturesUprightTurnedFlippedAndInPart)
 {
     const auto corner = Painted([](int x, int y) { return x < 100 && y < 100 ? kRed : kBlue; });
