@@ -275,7 +275,9 @@ void Tower_OnRemove(Tower& tower)
     if (!tower.IsAnimal())
         return;
     Tower_WithdrawAOEBuff(tower);
-    RemoveFun();
+    // A late payment can swap the hero during the intro, whose card lies where a skill's effects would.
+    if (!Battle().IsCountDown())
+        RemoveFun();
     GameScene_RemoveAnimTowerRangeTips(tower);
 }
 

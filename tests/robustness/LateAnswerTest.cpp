@@ -50,6 +50,19 @@ TEST_F(LatePayment, LeavesTheWinScreenItsButtons)
     EXPECT_TRUE(IsShown("resultUI/next"));
 }
 
+TEST_F(LatePayment, ForAHeroLeavesTheIntroItsCard)
+{
+    Saved().OnLevelWin(EDupType::Normal, 1, 2, 1, 100); // so that no story comes first
+    Do("level 2 1");
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("Button_Know"); }));
+    Do("host pay " + GetGoodsPayCode(kHeroGoods).value() + "^1");
+    Wait(5);
+    EXPECT_EQ(Saved().GetUseTower(), "Bear3");
+    ASSERT_TRUE(IsShown("Button_Know"));
+    Tap("Button_Know");
+    EXPECT_TRUE(WaitUntil([] { return g_GameStarted; }));
+}
+
 TEST_F(LatePayment, IsGrantedButReopensNothingInAnotherScene)
 {
     bool reopened = false;
