@@ -54,7 +54,7 @@ TEST_F(LatePayment, ForAHeroLeavesTheIntroItsCard)
 {
     Saved().OnLevelWin(EDupType::Normal, 1, 2, 1, 100); // so that no story comes first
     Do("level 2 1");
-    ASSERT_TRUE(WaitUntil([this] { return IsShown("Button_Know"); }));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("Button_Know"); }));
     Do("host pay " + GetGoodsPayCode(kHeroGoods).value() + "^1");
     Wait(5);
     EXPECT_EQ(Saved().GetUseTower(), "Bear3");
