@@ -1,6 +1,7 @@
 // The bot understands each kind of win condition, plays fairly and repeatably, and proves the campaign.
 #include "Campaign.h"
 #include "battle/ActorTools.h"
+#include "battle/BattleClock.h"
 #include "battle/Quest.h"
 #include "playtest/Trial.h"
 #include "support/GameTest.h"
@@ -80,6 +81,26 @@ TEST(Bot, WinsANormalAFortAndABossLevelAlikeForOneSeed)
         EXPECT_TRUE(Ends(rows[0], EResult::Win)) << rows[0].Dump();
         EXPECT_EQ(rows[0]["hash"], rows[1]["hash"]);
     }
+}
+
+// Won a little over a star's time, which whole seconds would still count as within it.
+std::function<Json()> WinJustAfter(int (*limit)(StarLimits))
+{
+    return JobFor({.level = 1, .play = [limit](Driver& game) {
+                       Bot::PlayBattle(game, EPlayer::Idle, [] { return Battle().GetRunningTime() > 1; });
+                       const StarLimits limits = StarLimitsOf(Battle().GetLevelData(), Battle().GetDupType());
+                       Battle().SetRunningTime(limit(limits) + 0.6);
+                       Battle().SetResult(EResult::Win);
+                       return Bot::Diary{};
+                   }});
+}
+
+TEST(Levels, ARowHoldsTheStarsThatTheGameLit)
+{
+    const auto rows = RowsOf({WinJustAfter([](StarLimits limits) { return limits.Star3; }),
+                              WinJustAfter([](StarLimits limits) { return limits.Star2; })});
+    EXPECT_EQ(rows[0]["stars"].AsInt(), 2) << rows[0].Dump();
+    EXPECT_EQ(rows[1]["stars"].AsInt(), 1) << rows[1].Dump();
 }
 
 TEST(Levels, TheGoodPlayerWinsAllAndMostWithThreeStars)

@@ -1,9 +1,9 @@
 #include "playtest/Trial.h"
 
 #include "Campaign.h"
+#include "GameSceneMgr.h"
 #include "Record.h"
 #include "battle/ActorTools.h"
-#include "battle/BattleClock.h"
 #include "battle/Building.h"
 #include "battle/Fruit.h"
 #include "battle/Quest.h"
@@ -27,6 +27,8 @@ namespace {
 
 // The levels of the campaign from which the hero has levels 2, 3 and 4.
 constexpr int kHeroRisesAt[] = {2, 22, 43};
+
+constexpr double kWinScreenComesWithin = 5;
 
 constexpr const char* kLessonsOutsideLevels[] = {"WelCome",      "PlayPreRound",         "HeroLvlUp",
                                                  "UseLevelBuff", "TowerStrengthLevelUp", "TowerStrengthLevelUp2",
@@ -58,11 +60,14 @@ Level LevelOf(const Trial& trial)
     return Level::Read(ConfigNode::Parse(data.Dump(), file));
 }
 
-int StarsEarned(const GameScene& scene)
+// The stars that the win screen lit and stored, which the fresh save holds for this battle alone.
+std::optional<int> StarsLit(Driver& game, const GameScene& scene)
 {
-    const StarLimits limits = StarLimitsOf(scene.GetLevelData(), scene.GetDupType());
-    const int seconds = static_cast<int>(scene.GetRunningTime());
-    return scene.GetResult() == EResult::Win ? 1 + (seconds <= limits.Star2) + (seconds <= limits.Star3) : 0;
+    if (scene.GetResult() != EResult::Win)
+        return 0;
+    if (!game.WaitUntil([] { return SceneChild(ESceneTag::ResultTipUI) != nullptr; }, kWinScreenComesWithin))
+        return std::nullopt;
+    return Record::GetInstance().GetLevelStar(scene.GetDupType(), scene.GetChapterId(), scene.GetLevel());
 }
 
 // As in "HuoChai 332 61%": the levels of those that stand, and the type's share of all damage.
@@ -182,7 +187,7 @@ Json PlayTrial(const PlaytestOptions& options, const Trial& trial)
     Json row = Json::Object({{"level", trial.level},
                              {"mode", static_cast<int>(trial.mode)},
                              {"result", static_cast<int>(scene.GetResult())},
-                             {"stars", StarsEarned(scene)},
+                             {"stars", 0},
                              {"time", static_cast<int>(scene.GetRunningTime())},
                              {"life", scene.GetLife()},
                              {"ticks", std::llround((Clock::Now() - begun) * kTicksPerSecond)},
@@ -196,6 +201,10 @@ Json PlayTrial(const PlaytestOptions& options, const Trial& trial)
         AddDetails(row, diary);
     if (!trial.shot.empty())
         game.Shot(trial.shot);
+    if (const auto stars = StarsLit(game, scene))
+        row.Set("stars", *stars);
+    else
+        row.Set("error", "the win screen did not come");
     if (!g_FirstError.empty())
         row.Set("error", g_FirstError);
     return row;
