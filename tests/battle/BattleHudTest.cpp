@@ -5,6 +5,8 @@
 #include "battle/LoadingScene.h"
 #include "battle/Tower.h"
 
+#include <fmt/core.h>
+
 namespace hg {
 namespace {
 
@@ -41,6 +43,18 @@ TEST_F(Hud, LosesItsStarsOnTime)
         EXPECT_FALSE(IsShown(tag));
     }
     EXPECT_TRUE(IsShown("star_1/4"));
+}
+
+TEST_F(Hud, CountsTheWavesBegunOverTheWavesInTheList)
+{
+    Play(kNormalLevel);
+    EXPECT_EQ(TextOf("Label_CurRound"), "0/2");
+    for (const auto& [wave, shown] : {std::pair{1, "1/2"}, {2, "2/2"}}) {
+        WaitForWave(wave);
+        const Json battle = Do("battle");
+        EXPECT_EQ(TextOf("Label_CurRound"), shown);
+        EXPECT_EQ(fmt::format("{}/{}", battle["wave"].AsInt(), battle["waves"].AsInt()), shown);
+    }
 }
 
 TEST_F(Hud, SkillCostsOneHoneyAndItsCutInHoldsTheMenuBack)
