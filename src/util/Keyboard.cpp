@@ -14,7 +14,7 @@ Handle<> s_BackKeyHolder;
 
 void PressBack(const std::function<void()>& action, bool strict)
 {
-    if (g_CurTutorial || s_BackKeyHolder || SceneChild(ESceneTag::Dialog))
+    if (g_CurTutorial || s_BackKeyHolder)
         return;
     if (strict) {
         if (!GsMgr_GetTipUI() && !GsMgr_GetResultTipUI())

@@ -164,18 +164,6 @@ TEST_F(MainMenu, TheWayOutLeadsPastTheGiftToTheQuestion)
     EXPECT_TRUE(Director::Get().IsQuitting());
 }
 
-TEST_F(MainMenu, TheBackKeyDoesNothingBehindADialog)
-{
-    StartAsRegular();
-    EnterMenu();
-    for (const char* button : {"Button_System", "Button_Setting", "Button_Reset"})
-        Open(button);
-    Press(Key::Back);
-    Press(Key::Back);
-    Open("DialogBox/Button_Right");
-    EXPECT_TRUE(IsShown("Button_Music"));
-}
-
 TEST_F(MainMenu, TheAboutBoxNamesTheGameAndItsMakersWithoutAChannel)
 {
     StartAsRegular();
