@@ -1,9 +1,9 @@
 // The title and the main menu: the carousel, the system pop-ups, the way out, and what the channels change.
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Ui/front/FrontTest.h"
 #include "Ui/front/Progression.h"
 #include "Ui/shop/ShopConfig.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "engine/Director.h"
 
 namespace hg {
