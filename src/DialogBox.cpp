@@ -2,7 +2,6 @@
 
 #include "GameSceneMgr.h"
 #include "Globals.h"
-#include "battle/Pause.h"
 #include "engine/Director.h"
 #include "util/Widgets.h"
 
@@ -78,7 +77,7 @@ void AddInputBox(Node& dialog, const std::function<void(TextField::Event, TextFi
 
 void DialogBox_Show(const DialogTable& table)
 {
-    GameScene_SetPause(true);
+    SceneEvents().SetBattlePause(true);
     auto dialog = Node::Create();
     dialog->SetName("DialogBox").SetPosition(g_vSize.Center());
     AddBoard(*dialog);

@@ -1,11 +1,9 @@
 #include "GameSceneMgr.h"
 
 #include "Globals.h"
-#include "battle/Pause.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "guidance/Tutorial.h"
 #include "util/Widgets.h"
 
 namespace hg {
@@ -16,9 +14,12 @@ constexpr double kSlideDistance = 400;
 constexpr double kWatchSeconds = 0.25;
 constexpr double kShrinkSeconds = 0.2;
 
+SceneListener s_Unheard;
+SceneListener* s_Listener = &s_Unheard;
+
 ETipAct ChooseEntrance(ETipAct wanted)
 {
-    if (GsMgr_GetTipUI() || g_CurTutorial)
+    if (GsMgr_GetTipUI() || SceneEvents().IsLessonRunning())
         return ETipAct::None;
     constexpr ETipAct kAnimated[] = {ETipAct::Down, ETipAct::Scale, ETipAct::Left, ETipAct::Right};
     return wanted == ETipAct::Random ? Random::Pick(kAnimated) : wanted;
@@ -192,7 +193,17 @@ void GsMgr_ShowNodeInCenter(NodePtr parent, const NodePtr& node, Rank z, Rank ta
 void ResumeUncoveredBattle()
 {
     if (!GsMgr_GetTipUI() && !SceneChild(ESceneTag::Dialog) && !SceneChild(ESceneTag::AddItem))
-        GameScene_SetPause(false);
+        SceneEvents().SetBattlePause(false);
+}
+
+void SetSceneListener(SceneListener& listener)
+{
+    s_Listener = &listener;
+}
+
+SceneListener& SceneEvents()
+{
+    return *s_Listener;
 }
 
 } // namespace hg

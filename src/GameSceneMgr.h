@@ -85,4 +85,18 @@ void GsMgr_ShowNodeInCenter(NodePtr parent, const NodePtr& node, Rank z, Rank ta
 // Resumes a battle unless a pop-up, a dialog or a reward still hides it.
 void ResumeUncoveredBattle();
 
+// What the pop-ups, the dialogs and the back key ask of the battle and the lessons, which they do not know.
+class SceneListener {
+public:
+    virtual ~SceneListener() = default;
+
+    virtual bool IsLessonRunning() { return false; }
+    // Pauses or resumes the running battle, if there is one.
+    virtual void SetBattlePause(bool /*pause*/) {}
+};
+
+// The listener must outlive its use. With none set, no lesson runs and nothing is paused.
+void SetSceneListener(SceneListener& listener);
+SceneListener& SceneEvents();
+
 } // namespace hg

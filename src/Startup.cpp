@@ -14,6 +14,7 @@
 #include "battle/Cheat.h"
 #include "battle/GameInterface.h"
 #include "battle/HeroSkill.h"
+#include "battle/Pause.h"
 #include "core/FileService.h"
 #include "core/NativeUtil.h"
 #include "engine/Armature.h"
@@ -38,6 +39,19 @@ namespace {
 
 constexpr double kTutorialPollSeconds = 0.5;
 
+class GameSceneListener final : public SceneListener {
+public:
+    bool IsLessonRunning() override { return g_CurTutorial != nullptr; }
+    void SetBattlePause(bool pause) override { GameScene_SetPause(pause); }
+};
+
+void ConnectUtil()
+{
+    static GameSceneListener listener;
+    SetSceneListener(listener);
+    ConnectRecord();
+}
+
 void InitGameScene()
 {
     ConnectBattleCore();
@@ -53,7 +67,7 @@ struct Module {
 
 // In the order in which they load. A reload comes in mid-battle, so no initialiser touches what a battle rests on.
 constexpr Module kCoreModules[]{
-    {"Util", ConnectRecord},
+    {"Util", ConnectUtil},
     {"LoginUI", ChooseLevelUI_Init},
     {"GameObject"},
     {"GameScene", InitGameScene},

@@ -1,7 +1,6 @@
 #include "Tili.h"
 
 #include "Record.h"
-#include "Ui/front/Progression.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "util/Dates.h"
@@ -62,16 +61,16 @@ TiliGain GetAddTili()
     return TiliGainFor(held, Clock::Epoch() - record.GetTiliChangeTime());
 }
 
-void TiliUpdate()
+void TiliUpdate(const NodePtr& map)
 {
     Record& record = Record::GetInstance();
     const TiliGain gain = GetAddTili();
     if (gain.points > 0)
         record.AddTili(gain.points, EDataGetType::Free);
-    if (!g_ChooseLvlUIWidget)
+    if (!map)
         return;
 
-    const auto badge = g_ChooseLvlUIWidget->Get("Image_power");
+    const auto badge = map->Get("Image_power");
     badge->RemoveChild(kCountTag);
     badge->RemoveChild(kTimeTag);
     if (record.IsNoDelTili())

@@ -1,6 +1,8 @@
 // Stamina: how it comes back with time, and its badge on the level map.
 #pragma once
 
+#include "engine/Node.h"
+
 #include <cstdint>
 
 namespace hg {
@@ -15,7 +17,7 @@ struct TiliGain {
 TiliGain TiliGainFor(std::int64_t held, std::int64_t seconds);
 // The same for the saved count, since it last changed.
 TiliGain GetAddTili();
-// Credits what was earned, and redraws the badge if the map is shown.
-void TiliUpdate();
+// Credits what was earned, and redraws the badge of the level map's `Center`, if it is given.
+void TiliUpdate(const NodePtr& map);
 
 } // namespace hg

@@ -1,6 +1,6 @@
 #include "battle/BattleTouch.h"
 
-#include "Ui/upgrade/TreeConfig.h"
+#include "TreeConfig.h"
 #include "battle/BattleState.h"
 #include "battle/BossLevel.h"
 #include "battle/BuildHints.h"

@@ -1,7 +1,7 @@
 #include "battle/Bullet.h"
 
+#include "HeroConfig.h"
 #include "Record.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "battle/ActorTools.h"
 #include "battle/GameInterface.h"
 #include "battle/Tower.h"

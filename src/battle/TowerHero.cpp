@@ -2,9 +2,9 @@
 #include "battle/Tower.h"
 
 #include "Campaign.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "SoundConfig.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "battle/ActorTools.h"
 #include "battle/BattleTouch.h"
 #include "battle/BuildHints.h"

@@ -2,9 +2,9 @@
 
 #include "GameSceneMgr.h"
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/shop/BuyUI.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "battle/Pause.h"
 #include "battle/Quest.h"
 #include "battle/Tower.h"

@@ -1,6 +1,6 @@
 // The record's heroes, weapons, home tree and tower strengths.
+#include "EquipConfig.h"
 #include "Record.h"
-#include "Ui/upgrade/EquipConfig.h"
 #include "record/RecordListener.h"
 
 namespace hg {

@@ -1,9 +1,9 @@
 #include "record/SaveLayout.h"
 
 #include "Campaign.h"
+#include "HeroConfig.h"
 #include "Record.h"
-#include "Ui/upgrade/HeroConfig.h"
-#include "Ui/upgrade/TreeConfig.h"
+#include "TreeConfig.h"
 #include "engine/Services.h"
 #include "util/Dates.h"
 

@@ -1,11 +1,11 @@
 #include "shop/GoodsGrants.h"
 
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/Progression.h"
 #include "Ui/shop/ItemGrant.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "battle/Tower.h"
 #include "core/Tower.h"

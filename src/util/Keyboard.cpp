@@ -2,7 +2,6 @@
 
 #include "GameSceneMgr.h"
 #include "engine/Log.h"
-#include "guidance/Tutorial.h"
 #include "util/Widgets.h"
 
 namespace hg {
@@ -14,7 +13,7 @@ Handle<> s_BackKeyHolder;
 
 void PressBack(const std::function<void()>& action, bool strict)
 {
-    if (g_CurTutorial || s_BackKeyHolder || SceneChild(ESceneTag::Dialog))
+    if (SceneEvents().IsLessonRunning() || s_BackKeyHolder)
         return;
     if (strict) {
         if (!GsMgr_GetTipUI() && !GsMgr_GetResultTipUI())

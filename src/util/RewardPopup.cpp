@@ -2,7 +2,6 @@
 
 #include "GameSceneMgr.h"
 #include "Globals.h"
-#include "battle/Pause.h"
 #include "core/Model.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -132,7 +131,7 @@ void Util_AddItemAction(const RewardDesc& reward)
         AddRow(*popup, reward);
     Anim_StarFlash2(popup, 100, 100, -50, -50);
     SetSceneChild(ESceneTag::AddItem, popup);
-    GameScene_SetPause(true);
+    SceneEvents().SetBattlePause(true);
 }
 
 } // namespace hg

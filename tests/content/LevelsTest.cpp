@@ -2,7 +2,7 @@
 #include "content/LevelRules.h"
 
 #include "Campaign.h"
-#include "Ui/upgrade/HeroConfig.h"
+#include "HeroConfig.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "core/Tables.h"

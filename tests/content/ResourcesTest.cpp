@@ -1,8 +1,8 @@
 // All that code or data can ask for is baked, and all that is baked can be asked for.
 #include "engine/Resources.h"
 #include "Campaign.h"
+#include "HeroConfig.h"
 #include "SoundConfig.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "core/Tables.h"
 #include "engine/Engine.h"
 #include "platform/DiskFiles.h"

@@ -1,6 +1,6 @@
 #include "Campaign.h"
+#include "EquipConfig.h"
 #include "Modules.h"
-#include "Ui/upgrade/EquipConfig.h"
 #include "shop/PayReturn.h"
 #include "support/RecordFixture.h"
 #include "util/Dates.h"

@@ -1,5 +1,6 @@
 // The festival's login awards: one a calendar day, and the last of them every day after the seventh.
 #include "GameSceneMgr.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/festival/FestivalConfig.h"
 #include "Ui/festival/FestivalScreens.h"
@@ -7,7 +8,6 @@
 #include "Ui/rewards/RegisterConfig.h"
 #include "Ui/rewards/RewardCards.h"
 #include "Ui/shop/ItemGrant.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "core/Tower.h"
 #include "engine/Engine.h"
 #include "util/HeroModel.h"

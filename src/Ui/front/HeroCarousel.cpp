@@ -1,12 +1,12 @@
 #include "Ui/front/HeroCarousel.h"
 
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "SoundConfig.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/Progression.h"
 #include "Ui/shop/BuyUI.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "Util.h"
 #include "core/Config.h"

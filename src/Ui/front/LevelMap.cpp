@@ -80,8 +80,9 @@ void ChooseLevelUI::CreateLevel()
     OnTap(center, "Button_Hard", [center] { ChooseMode(center, EDupType::Hard); });
     InitUI(center);
 
-    TiliUpdate();
-    center->Get("Image_power")->Run(Every(1, TiliUpdate));
+    const auto stamina = [] { TiliUpdate(g_ChooseLvlUIWidget.Get()); };
+    stamina();
+    center->Get("Image_power")->Run(Every(1, stamina));
 }
 
 void ChooseLevelUI::InitUI(const NodePtr& center)

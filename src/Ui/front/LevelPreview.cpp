@@ -2,11 +2,11 @@
 
 #include "GameSceneMgr.h"
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/Progression.h"
 #include "Ui/shop/ShopUI.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "Util.h"
 #include "battle/LoadingScene.h"

@@ -2,13 +2,13 @@
 
 #include "GameSceneMgr.h"
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "LangBridge.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/LoginUIConfig.h"
 #include "Ui/front/Progression.h"
 #include "Ui/shop/ShopConfig.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Util.h"
 #include "engine/Layout.h"
 

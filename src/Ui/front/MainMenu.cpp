@@ -1,6 +1,7 @@
 // The main menu: the hub between battles, around the hero carousel.
 #include "GameSceneMgr.h"
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/HeroCarousel.h"
@@ -9,7 +10,6 @@
 #include "Ui/front/Progression.h"
 #include "Ui/front/SystemMenu.h"
 #include "Ui/rewards/RegisterUI.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "Util.h"
 #include "guidance/Tutorial.h"

@@ -1,9 +1,9 @@
 // The statistics panel: eight counts of what the player has done and holds.
 #include "Campaign.h"
 #include "GameSceneMgr.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/front/SystemMenu.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "engine/Engine.h"
 #include "util/Widgets.h"
 

@@ -2,12 +2,12 @@
 
 #include "GameSceneMgr.h"
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "LangBridge.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/result/ResultScreens.h"
 #include "Ui/shop/BuyUI.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "battle/SkillCutIn.h"
 #include "core/GsMgr.h"

@@ -1,7 +1,7 @@
 // The three views of a hero, and the parts that they share.
 #pragma once
 
-#include "Ui/upgrade/EquipConfig.h"
+#include "EquipConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 
 namespace hg::HeroUI {

@@ -2,9 +2,9 @@
 
 #include "GameSceneMgr.h"
 #include "Record.h"
+#include "TreeConfig.h"
 #include "Ui/shop/BuyUI.h"
 #include "Ui/upgrade/Step.h"
-#include "Ui/upgrade/TreeConfig.h"
 #include "battle/GameInterface.h"
 #include "battle/Pause.h"
 #include "battle/TimeBack.h"

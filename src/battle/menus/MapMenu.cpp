@@ -1,11 +1,11 @@
 #include "battle/menus/MapMenu.h"
 
 #include "GameSceneMgr.h"
+#include "HeroConfig.h"
 #include "Record.h"
+#include "TreeConfig.h"
 #include "Ui/front/Progression.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
-#include "Ui/upgrade/TreeConfig.h"
 #include "Ui/upgrade/TreeUI.h"
 #include "battle/ActorTools.h"
 #include "battle/BattleTouch.h"

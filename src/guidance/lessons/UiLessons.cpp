@@ -3,10 +3,10 @@
 
 #include "Campaign.h"
 #include "GameSceneMgr.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/shop/BuyUI.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "battle/HeroSkill.h"
 #include "battle/LoadingScene.h"
 #include "battle/Pause.h"

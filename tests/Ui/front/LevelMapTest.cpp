@@ -135,6 +135,33 @@ TEST_F(LevelMap, AResetLocksTheIslandsUnderneathAtOnce)
     EXPECT_FALSE(PreviewIsOpen());
 }
 
+// The dialog is no pop-up: the first key closes the settings beneath it, the second leaves, and the dialog with it.
+TEST_F(LevelMap, TheBackKeyLeavesTheResetDialogBehindWithTheMap)
+{
+    StartAsRegular();
+    Win(1, 3, 3);
+    EnterMap();
+    const auto askToReset = [this] {
+        for (const char* button : {"Button_System", "Button_Setting", "Button_Reset"})
+            Open(button);
+        EXPECT_TRUE(Shows("确定要重置关卡?"));
+    };
+    askToReset();
+    Press(Key::Back);
+    EXPECT_FALSE(GsMgr_GetTipUI());
+    EXPECT_TRUE(Shows("确定要重置关卡?") && IsShown("PageView"));
+    Press(Key::Back);
+    Wait(kEntrance);
+    EXPECT_TRUE(IsShown("Button_EnterGame"));
+    EXPECT_FALSE(SceneChild(ESceneTag::Dialog));
+    EXPECT_EQ(record.GetCurStars(EDupType::Normal), 9);
+
+    askToReset();
+    Open("DialogBox/Button_Left");
+    EXPECT_TRUE(Shows("关卡重置成功！"));
+    EXPECT_EQ(record.GetCurStars(EDupType::Normal), 0);
+}
+
 TEST(Stamina, ComesBackSlowerTheLessIsHeld)
 {
     const std::tuple<int, int, TiliGain> cases[] = {{0, 899, {0, 1}},    {0, 16 * 60, {1, 540}}, {0, 40 * 60, {5, 0}},

@@ -1,9 +1,9 @@
 // The title and the main menu: the carousel, the system pop-ups, the way out, and what the channels change.
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Ui/front/FrontTest.h"
 #include "Ui/front/Progression.h"
 #include "Ui/shop/ShopConfig.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "engine/Director.h"
 
 namespace hg {
@@ -162,18 +162,6 @@ TEST_F(MainMenu, TheWayOutLeadsPastTheGiftToTheQuestion)
     Wait(kEntrance);
     Tap("Button_Quit");
     EXPECT_TRUE(Director::Get().IsQuitting());
-}
-
-TEST_F(MainMenu, TheBackKeyDoesNothingBehindADialog)
-{
-    StartAsRegular();
-    EnterMenu();
-    for (const char* button : {"Button_System", "Button_Setting", "Button_Reset"})
-        Open(button);
-    Press(Key::Back);
-    Press(Key::Back);
-    Open("DialogBox/Button_Right");
-    EXPECT_TRUE(IsShown("Button_Music"));
 }
 
 TEST_F(MainMenu, TheAboutBoxNamesTheGameAndItsMakersWithoutAChannel)

@@ -1,7 +1,7 @@
 #include "Globals.h"
+#include "HeroConfig.h"
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/front/Progression.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "Ui/upgrade/ShowTower.h"
 #include "Ui/upgrade/Strength.h"

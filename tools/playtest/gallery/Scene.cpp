@@ -1,8 +1,8 @@
 #include "playtest/gallery/Scene.h"
 
 #include "Campaign.h"
+#include "HeroConfig.h"
 #include "Record.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "core/Tower.h"
 #include "engine/Services.h"
 #include "guidance/TutorialConfig.h"

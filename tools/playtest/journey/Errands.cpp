@@ -2,10 +2,10 @@
 
 #include "Campaign.h"
 #include "GameSceneMgr.h"
+#include "HeroConfig.h"
 #include "Record.h"
 #include "Ui/front/Progression.h"
 #include "Ui/rewards/RegisterUI.h"
-#include "Ui/upgrade/HeroConfig.h"
 #include "battle/ActorTools.h"
 #include "engine/Services.h"
 #include "guidance/AchievementConfig.h"

@@ -1,10 +1,10 @@
 #include "playtest/monkey/Outing.h"
 
 #include "Campaign.h"
+#include "HeroConfig.h"
 #include "Record.h"
+#include "TreeConfig.h"
 #include "Ui/front/Progression.h"
-#include "Ui/upgrade/HeroConfig.h"
-#include "Ui/upgrade/TreeConfig.h"
 #include "guidance/TutorialConfig.h"
 #include "platform/Clocks.h"
 #include "playtest/monkey/Dice.h"

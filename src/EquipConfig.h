@@ -1,7 +1,7 @@
 // The heroes' weapons, as the hero screens present them.
 #pragma once
 
-#include "Ui/upgrade/HeroConfig.h"
+#include "HeroConfig.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Ui/upgrade/HeroConfig.h"
+#include "HeroConfig.h"
 
 #include <algorithm>
 
