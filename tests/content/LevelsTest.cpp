@@ -8,6 +8,7 @@
 #include "core/Tables.h"
 #include "engine/Resources.h"
 #include "support/GameTest.h"
+#include "util/Toasts.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -169,6 +170,8 @@ TEST_F(Content, TheTablesKeepTheRules)
         const ConfigNode row = Tables::Towers().GetChildByName(type);
         EXPECT_GE(row.GetInt("StrengthLvlUPCost"), row.GetInt("LvlUPCostAdd")) << type;
         EXPECT_EQ(row.GetArrayCount("MoneyRound"), 0) << type;
+        EXPECT_TRUE(!row.Has("Descp2") || GetDesColor1(row.GetString("Descp2")) != kStrokeBrown)
+            << type << ": its card rates it 极低 to 极高";
         std::set<std::string> looks;
         for (const ConfigNode& level : row.GetChildren("Levels"))
             looks.insert(level.GetString("Anim"));

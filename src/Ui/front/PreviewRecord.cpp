@@ -91,14 +91,15 @@ void ShowConditions(Node& holder, const std::vector<ConfigNode>& list)
 
 std::optional<double> StarProgress(int stars, double bestTime, double star2, double star3)
 {
-    if (bestTime <= 0 || star2 <= 0 || star3 <= 0 || stars < 1)
+    // Without two times in order there is no way from one star to three to show.
+    if (bestTime <= 0 || star2 <= star3 || star3 <= 0 || stars < 1)
         return std::nullopt;
     if (stars == 1) {
         const double percent = 50 - (star2 + star3) / 100 * (bestTime - star2);
         return percent >= 50 ? 49 : std::max(20.0, percent);
     }
     if (stars == 2) {
-        const double beyond = star2 == star3 ? 0 : (star2 - bestTime) / (star2 - star3) * 50;
+        const double beyond = (star2 - bestTime) / (star2 - star3) * 50;
         return 50 + (beyond > 50 ? 49 : beyond < 0 ? 1 : beyond);
     }
     return 100;

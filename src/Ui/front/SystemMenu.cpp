@@ -34,13 +34,16 @@ void WireSwitch(const NodePtr& button, const NodePtr& indicator, bool (Record::*
     });
 }
 
+// The run carries its own style, because a toast reads the run alone.
 CompLabelDesc Headline(std::string text)
 {
-    return {.Context = {{.Txt = std::move(text), .strokeSize = 3, .strokeColor = g_WordStroke}},
-            .Wrap = 450,
-            .fontSize = 30,
-            .fontColor = kWhite,
-            .strokeEnabled = true};
+    return {.Context = {{.Txt = std::move(text),
+                         .fontSize = 30,
+                         .fontColor = kWhite,
+                         .strokeEnabled = true,
+                         .strokeSize = 3,
+                         .strokeColor = g_WordStroke}},
+            .Wrap = 450};
 }
 
 void ResetLevels()

@@ -48,10 +48,10 @@ Vec2 DayCardPlace(int day)
 
 void CircleDayCard(const NodePtr& card)
 {
-    constexpr double kRadius = 16;
-    constexpr double kSpeed = 220;
+    constexpr double kRadius = 15;
+    constexpr double kSpeed = 300;
     for (const int corner : {1, 5})
-        CircleBorderParticle(card, kRadius, 100, 140, kSpeed, corner);
+        CircleBorderParticle(card, kRadius, 100, 140, kSpeed, corner, true);
     card->SetZOrder(1);
 }
 

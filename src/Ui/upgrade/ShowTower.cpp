@@ -1,5 +1,6 @@
 #include "Ui/upgrade/ShowTower.h"
 
+#include "Campaign.h"
 #include "GameSceneMgr.h"
 #include "Globals.h"
 #include "Record.h"
@@ -104,8 +105,13 @@ void ShowOffer(Node& center, const std::string& type)
 void ShowCapNotice(Node& center, const std::string& type)
 {
     const auto notice = center.Get("TowerLvUp");
-    const int levelsToPass = g_EachStrengthLevel * StrengthOf(type) - Record::GetInstance().GetOpenLastLevel();
+    const int passed = Record::GetInstance().GetOpenLastLevel();
+    const int levelsToPass = g_EachStrengthLevel * StrengthOf(type) - passed;
     SetText(notice, "Label_Levels", std::to_string(levelsToPass));
+    // Beyond the last Normal level no further step opens.
+    const bool isTop = passed + levelsToPass > kLevelCount;
+    notice->Get("Wording_Levels")->SetVisible(!isTop);
+    notice->Get("Wording_Top")->SetVisible(isTop);
     notice->SetVisible(true);
     for (const char* button : {"Button_Close", "Button_Know"})
         OnTap(notice, button, [notice] { notice->SetVisible(false); });

@@ -1,4 +1,5 @@
 // The level map: its locks and gates, the two modes, and stamina.
+#include "Globals.h"
 #include "Tili.h"
 #include "Ui/front/FrontTest.h"
 #include "Ui/front/Progression.h"
@@ -129,6 +130,8 @@ TEST_F(LevelMap, AResetLocksTheIslandsUnderneathAtOnce)
     Open("Button_Reset");
     Open("DialogBox/Button_Left");
     EXPECT_TRUE(Shows("关卡重置成功！") && Shows("0/162"));
+    const TextStyle toast = As<Label>(Find("Toasts320")->Children().back()->Children().front())->Style();
+    EXPECT_TRUE(toast.color == kWhite && toast.outline == 3 && toast.outlineColor == g_WordStroke);
     EXPECT_FALSE(IsShown("Button_Hard") || IsShown("Button_Tower") || Find("Level8"));
     EXPECT_EQ(record.GetData(ESaveNumType::Food), 2000);
     TapLevel(3);

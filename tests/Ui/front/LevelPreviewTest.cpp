@@ -14,14 +14,14 @@ using enum ESaveNumType;
 class Preview : public FrontTest {
 protected:
     // Level 4 recommends strength 2.
-    void StartBeforeLevel4(const std::string& towers)
+    void StartBeforeLevel4(const std::string& towers, const std::string& starTime = R"({"Star3": 100, "Star2": 200})")
     {
         WriteLevel(4, R"({"Type": 1, "Theme": "meadow", "Money": 400, "HPBase": 1, "HardAddHp": 1,
             "Map": ["........", "........", ".S=====.", "......=.", "......H.", "...h....", "........", "........",
                     "........", "........", "........"],
-            "StarTime": [{"Star3": 100, "Star2": 200}, {"Star3": 100, "Star2": 200}, {"Star3": 100, "Star2": 200}],
-            "Monsters": [[{"Type": "Grub", "Count": 1}]], )" +
-                          towers + "}");
+            "StarTime": [)" +
+                          fmt::format("{0}, {0}, {0}", starTime) +
+                          R"(], "Monsters": [[{"Type": "Grub", "Count": 1}]], )" + towers + "}");
         StartAsRegular();
         Win(1, 3, 3);
     }
@@ -46,8 +46,8 @@ TEST(StarProgress, FollowsTheBestTime)
                                                                     {2, 90, 99},  {2, 250, 51},   {3, 90, 100}};
     for (const auto& [stars, seconds, percent] : cases)
         EXPECT_EQ(StarProgress(stars, seconds, 200, 100), percent) << stars << " stars in " << seconds;
-    EXPECT_EQ(StarProgress(2, 100, 100, 100), 50);
-    EXPECT_EQ(StarProgress(2, 100, 0, 0), std::nullopt);
+    for (const auto& [star2, star3] : {std::pair{100, 100}, {100, 200}, {0, 0}, {100, 0}})
+        EXPECT_EQ(StarProgress(2, 100, star2, star3), std::nullopt) << star2 << " and " << star3;
 }
 
 TEST_F(Preview, ShowsTheRecordAndSettlesEachTowersStrength)
@@ -58,9 +58,19 @@ TEST_F(Preview, ShowsTheRecordAndSettlesEachTowersStrength)
     OpenLevel4();
     EXPECT_EQ(TextOf("historyhighscore"), "最佳成绩2分30秒");
     EXPECT_TRUE(Shows("200秒") && Shows("65%") && Shows("攻击+120%"));
+    EXPECT_TRUE(IsShown("Label_Rank/ProgressBar"));
     EXPECT_EQ(g_TowerStrengLvlList, (std::map<std::string, int>{{"HuoChai", 4}, {"LengDong", 2}}));
     EXPECT_EQ(record.GetTowerStrengLvl("HuoChai"), 5);
     EXPECT_FALSE(Find("Image_Bg3/Weak"));
+}
+
+TEST_F(Preview, StarTimesOutOfOrderShowNoBar)
+{
+    StartBeforeLevel4(R"("Towers": ["HuoChai"])", R"({"Star3": 200, "Star2": 200})");
+    Win(4, 4, 2);
+    OpenLevel4();
+    EXPECT_EQ(TextOf("historyhighscore"), "最佳成绩2分30秒");
+    EXPECT_FALSE(IsShown("Label_Rank/ProgressBar"));
 }
 
 TEST_F(Preview, ALevelThatCannotBeReadOpensNothing)

@@ -1,6 +1,7 @@
 #include "Ui/rewards/RewardsFixture.h"
 
 #include "Ui/rewards/RegisterUI.h"
+#include "engine/Director.h"
 
 namespace hg {
 namespace {
@@ -53,6 +54,38 @@ TEST_F(SignIn, AClockSetBackPaysNothingButTheVeryFirstReward)
     PassDays(-400);
     EXPECT_EQ(GainsOfTap("Button_Get"), Counts{});
     EXPECT_TRUE(Shows(" 今日已获取 "));
+}
+
+TEST_F(SignIn, TwoStarsRunClockwiseRoundTheDueCard)
+{
+    constexpr double kRadius = 15;
+    constexpr double kSpeed = 300;
+    Start();
+    EnterMainMenu();
+    const NodePtr card = Find("Day1");
+    std::vector<NodePtr> stars;
+    for (const NodePtr& child : card->Children())
+        for (const NodePtr& part : child->Children())
+            if (part->Summary().picture.ends_with("star_ui.png"))
+                stars.push_back(part);
+    ASSERT_EQ(stars.size(), 2U);
+    const auto place = [&](const Node& star) {
+        return card->FromScreen(star.ToScreen(star.Center())) - card->Center();
+    };
+    for (const NodePtr& star : stars) {
+        Vec2 before = place(*star);
+        double way = 0;
+        for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+            Tick();
+            const Vec2 now = place(*star);
+            const Vec2 outside{std::max(std::abs(now.x) - 50, 0.0), std::max(std::abs(now.y) - 70, 0.0)};
+            ASSERT_NEAR(outside.Length(), kRadius, 0.01) << tick;
+            ASSERT_LE(before.x * now.y - before.y * now.x, 1e-9) << "clockwise, at tick " << tick;
+            way += (now - before).Length();
+            before = now;
+        }
+        EXPECT_NEAR(way, kSpeed, 3);
+    }
 }
 
 } // namespace

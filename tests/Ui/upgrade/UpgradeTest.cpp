@@ -238,6 +238,18 @@ TEST_F(Upgrade, TheBookStrengthensUpToTheCapOfTheCampaign)
     EXPECT_EQ(Saved().GetTowerStrengLvl("HuoChai"), 3);
 }
 
+TEST_F(Upgrade, AfterTheLastNormalLevelTheBookCountsNoMoreLevels)
+{
+    for (int level = 1; level <= kLevelCount; ++level)
+        Saved().OnLevelWin(EDupType::Normal, ChapterOfLevel(level), level, 1, 100);
+    Saved().SetTowerStrengLvl("HuoChai", RecommendedStrength(kLevelCount + 1));
+    OpenBook();
+    Tap("ScrollView/HuoChai");
+    Tap("Button_lvlUp");
+    EXPECT_TRUE(IsShown("TowerLvUp") && IsShown("Wording_Top"));
+    EXPECT_FALSE(Shows("再通过"));
+}
+
 TEST_F(Upgrade, TheBookOpensOnItsLastOpenPageAndKeepsLockedOnesShut)
 {
     Saved().SetTowerIntr("MoneyBox");

@@ -60,6 +60,12 @@ Step UntilWave(int wave)
     return PlayUntil([=] { return Battle().GetMonsterCreater().GetCurRound() >= wave; });
 }
 
+// The level's new tower or obstacle is being shown.
+Step UntilCard()
+{
+    return PlayUntil([] { return SceneChild(ESceneTag::IntroUi) != nullptr; });
+}
+
 Step UntilLesson(const std::string& name, Bot::EPlayer player = Bot::EPlayer::Good)
 {
     return PlayUntil([=] { return g_CurTutorial && g_CurTutorialName == name; }, player);
@@ -172,6 +178,9 @@ std::vector<Scene> FrontScreens()
         {"system", Beginner, {kMenu + "tap Button_System"}},
         {"settings", Beginner, {kMenu + "tap Button_System; tap Button_Setting"}},
         {"settings-reset", Beginner, {kMenu + "tap Button_System; tap Button_Setting; tap Button_Reset"}},
+        {"settings-reset-done",
+         Beginner,
+         {kMenu + "tap Button_System; tap Button_Setting; tap Button_Reset; tap DialogBox/Button_Left"}},
         {"about", Beginner, {kMenu + "tap Button_System; tap Button_About"}},
         {"statistics-early", Beginner, {kMenu + "tap Button_Achievement"}},
         {"statistics-late", Veteran, {kMenu + "tap Button_Achievement"}},
@@ -245,7 +254,8 @@ std::vector<Scene> BattleScreens()
     using enum EGameObjectType;
     return {
         {"battle-story", Newcomer, {"level 1 1; wait 3"}},
-        {"battle-card", Beginner, {"level 2 1", PlayUntil([] { return SceneChild(ESceneTag::IntroUi) != nullptr; })}},
+        {"battle-card", Beginner, {"level 2 1", UntilCard()}},
+        {"battle-card-rated", Beginner, {"level 9 1", UntilCard()}},
         {"battle-build-menu", Beginner, {Begin(1), TapFreeTile}},
         {"battle-tower-ring", Beginner, {Begin(1), TapFreeTile, "tap MapMenu/HuoChai", TapFreeTile}},
         {"battle-hero-ring", Beginner, {Begin(1), TapFirst(Tower)}},
