@@ -276,6 +276,23 @@ TEST_F(RecordTest, TheReplayRightExtendsAndExpires)
     EXPECT_FALSE(record.GetAuthorityRestart().isBuyRestart);
 }
 
+TEST(ReplayRight, CountsTheDayBegunAndEndsAtItsEndDate)
+{
+    constexpr int64_t kNow = 1'772'884'800;
+    constexpr int64_t kDay = kSecondsPerDay;
+    for (auto [bought, left, days] : {std::tuple{true, 30 * kDay, int64_t{30}},
+                                      {true, 30 * kDay + 1, 31},
+                                      {true, kDay + 1, 2},
+                                      {true, kDay, 1},
+                                      {true, int64_t{3600}, 1},
+                                      {true, int64_t{1}, 1},
+                                      {true, int64_t{0}, 0},
+                                      {true, -kDay, 0},
+                                      {false, 5 * kDay, 0}})
+        EXPECT_EQ(ReplayDaysLeft({.isBuyRestart = bought, .endDate = kNow + left}, kNow), days) << left;
+    EXPECT_EQ(ReplayDaysLeft({.isBuyRestart = true}, kNow), 0) << "an end date of 0 is none";
+}
+
 TEST_F(RecordTest, DailyTasksCompleteOnceAndAreRedrawnOnANewDay)
 {
     for (const char* key : {"day_3", "day_4", "day_3", "day_3"})
