@@ -100,7 +100,7 @@ void ShowRightNote(const Node& offer, const std::string& text)
     note->AddAt(CompLabel::CreateStrokeFont(text, 20, kWhite), note->Center());
 }
 
-void DialogBox_RePlaying_Author(const Node& offer, int daysLeft)
+void DialogBox_RePlaying_Author(const Node& offer, int64_t daysLeft)
 {
     ShowRightNote(offer, fmt::format("无限重玩（使用中）  剩余{}天", daysLeft));
 }
@@ -128,7 +128,7 @@ void ReplayButtonClickRestartNumber(const PayReturnTable& afterPurchase)
 
 void ReplayButtonClick(const PayReturnTable& afterPurchase)
 {
-    if (Record::GetInstance().GetAuthorityRestart().isBuyRestart)
+    if (ReplayDaysLeft(Record::GetInstance().GetAuthorityRestart(), Clock::Epoch()) > 0)
         CloseAndReplay(false);
     else
         ReplayButtonClickRestartNumber(afterPurchase);
@@ -198,7 +198,8 @@ void DialogBox_RePlay_Alert(GameScene& scene, EReplayKind kind, bool endsStep, P
 
     const auto message = offer->Get("Image_bg2");
     message->AddAt(OutlinedText(ReplayMessage(scene, kind), 24), message->Center() + kMessageOffset);
-    if (const int daysLeft = TakeReplayDaysLeft(); daysLeft > 0)
+    if (const int64_t daysLeft = ReplayDaysLeft(Record::GetInstance().GetAuthorityRestart(), Clock::Epoch());
+        daysLeft > 0)
         DialogBox_RePlaying_Author(*offer, daysLeft);
     else
         DialogBox_RePlaying_Auto_Exp(*offer);

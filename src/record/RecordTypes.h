@@ -46,6 +46,10 @@ struct ReplayRight {
     int64_t endDate = 0;
 };
 
+// The days that a right still runs, the day begun counting whole: 0 without one, and from the second of its end date.
+// The shop, the HUD's wave replay and the replay offer all go by this, so they agree to the second.
+int64_t ReplayDaysLeft(const ReplayRight& right, int64_t now);
+
 struct DayTask {
     std::string key;
     int64_t num = 0;

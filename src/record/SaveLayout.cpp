@@ -174,11 +174,29 @@ bool CountedItems(Json& parts)
          kind = ESaveNumType{static_cast<int>(kind) + 1}) {
         Repair(parts, {FirstPartKey(kind), part});
         Repair(parts, {SecondPartKey(kind), part});
+        const SplitCount count = CountOf(parts, kind);
         // Nobody can be in debt, except for as much stamina as GetTili makes up.
-        if (CountOf(parts, kind).Total() < (kind == ESaveNumType::Tili ? -g_MaxTili : 0))
+        if (count.Total() < (kind == ESaveNumType::Tili ? -g_MaxTili : 0))
             parts.Erase(SecondPartKey(kind));
+        // Each part is in range, but both together may not be. The first is then above 0, so the second stays in range.
+        else if (count.Total() > kMaxCount)
+            parts.Set(SecondPartKey(kind), kMaxCount * g_MoneyScale - count.first);
     }
     return true;
+}
+
+// A level without its life, or a life without its level, would not match: such a tree starts again.
+Shape Tree()
+{
+    const Json firstLife = TreeConfig.protectValue.front().life;
+    const Shape inRange = Fields({{"life", Whole(1, kMaxTreeLife)}, {"lvl", Whole(1, kTreeTopLevel)}});
+    return [=](Json& tree) {
+        if (tree.IsObject() && !(tree["life"].IsNumber() && tree["lvl"].IsNumber())) {
+            tree.Set("life", firstLife);
+            tree.Set("lvl", 1);
+        }
+        return inRange(tree);
+    };
 }
 
 Shape Achievements()
@@ -206,7 +224,6 @@ std::vector<Field> Sections()
     const Shape flag = Whole(0, 1);
     const Shape heroLevel = Whole(1, kHeroTopLevel);
     const Shape anyKeys = Fields({});
-    const int firstLife = TreeConfig.protectValue.front().life;
     return {
         {"m_Chapters", Modes, Json::Array()},
         {"m_ShiPing", Fields({{"m_GetShiPing", List, Json::Array()}, {"m_ExchangeShiPing", MapOf(flag), empty}}),
@@ -216,7 +233,7 @@ std::vector<Field> Sections()
         {"m_StarLingQu", anyKeys, empty},
         {"m_Hero", MapOf(Fields({{"isUse", flag, 0}, {"isTryOut", Boolean}})), empty},
         {"m_Equip", MapOf(Fields({{"curLvl", heroLevel, 1}, {"isUse", flag, 0}})), empty},
-        {"m_Tree", Fields({{"life", Whole(1, kMaxTreeLife), firstLife}, {"lvl", Whole(1, kTreeTopLevel), 1}}), empty},
+        {"m_Tree", Tree(), empty},
         {"m_Tili", Fields({{"m_NoDelTili", Time, 0}, {"m_TiliChangeTime", Time, Clock::Epoch()}}), empty},
         {"m_Register",
          Fields({{"loop", Whole(1, kMaxCount), 1},

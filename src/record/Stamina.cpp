@@ -99,6 +99,13 @@ void Record::SetAuthorityRestart(bool bought, int64_t start, std::optional<int64
     Save();
 }
 
+int64_t ReplayDaysLeft(const ReplayRight& right, int64_t now)
+{
+    if (!right.isBuyRestart || now >= right.endDate)
+        return 0;
+    return (right.endDate - now + kSecondsPerDay - 1) / kSecondsPerDay;
+}
+
 bool Record::IsCanFreeRelive() const
 {
     return m_Data["m_FreeReliveNum"].AsInt() >= 1;

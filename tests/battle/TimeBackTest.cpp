@@ -166,7 +166,7 @@ TEST_F(Rewind, GivesTheFortItsLifeBackFromTheFlyingBoss)
     EXPECT_EQ(Screen::Get("Hp")->Summary().percent, 100);
 }
 
-TEST_F(Rewind, CostsACardUnlessTheRightHasADayLeftOrNothingIsRewound)
+TEST_F(Rewind, CostsACardOnlyFromTheEndOfTheRightOnOrWhenNothingIsRewound)
 {
     Own(ESaveNumType::RestartNumber, 2);
     Play(kNormalLevel);
@@ -174,7 +174,13 @@ TEST_F(Rewind, CostsACardUnlessTheRightHasADayLeftOrNothingIsRewound)
     Tap("Button_Prewave");
     EXPECT_EQ(Cards(), 2);
 
-    GrantReplays(0.8);
+    GrantReplays(1.0 / 24);
+    const std::int64_t end = Saved().GetAuthorityRestart().endDate;
+    Tap("Button_Prewave");
+    SetClock(end - 1);
+    Tap("Button_Prewave");
+    EXPECT_EQ(Cards(), 2) << "the right holds to its last second";
+    SetClock(end);
     Tap("Button_Prewave");
     EXPECT_EQ(Cards(), 1);
     EXPECT_FALSE(Saved().GetAuthorityRestart().isBuyRestart);
@@ -218,11 +224,23 @@ TEST_F(SecondChance, AFailedConditionIsReplayedOrLost)
     EXPECT_EQ(Cards(), 0);
     EXPECT_EQ(Scene().GetLife(), 5);
 
-    GrantReplays(30.5);
+    GrantReplays(30);
     WaitForPopup();
-    EXPECT_TRUE(Shows("剩余30天"));
+    EXPECT_TRUE(Shows("剩余30天")) << "the thirty days sold, though some seconds have passed";
     Tap("Button_Close");
     EXPECT_EQ(Scene().GetResult(), EResult::Lose);
+}
+
+TEST_F(SecondChance, TheLastHourOfTheRightStillReplaysForNothing)
+{
+    Own(ESaveNumType::RestartNumber, 1);
+    Play(kNormalLevel, R"({"Monsters": [[{"Type": "Mouse", "Count": 20, "HP": 1e6, "Gap": 4}]]})", EDupType::Hard);
+    GrantReplays(1.0 / 24);
+    WaitForPopup();
+    EXPECT_TRUE(Shows("无限重玩（使用中）  剩余1天"));
+    Tap("Button_Replay");
+    EXPECT_EQ(Cards(), 1);
+    EXPECT_TRUE(Saved().GetAuthorityRestart().isBuyRestart);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/RecordFixture.h"
 #include "util/Dates.h"
 
+#include <fmt/format.h>
+
 namespace hg {
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(RecordTest, AFirstRunWritesTheDocumentedDefaults)
 TEST_F(RecordTest, LoadingMendsBadKeysAndKeepsGoodAndUnknownOnes)
 {
     LoadText(R"({"future": [1, {"a": 2}], "m_isEnableMusic": "no", "m_Tutorial": 7, "m_GlobalTutorial": [3, "Build"],
-        "m_Tree": {"lvl": 1e30, "life": "x", "moss": true}, "m_SkillData": {"Bear1": -4, "Bear2": 3},
+        "m_Tree": {"lvl": 1e30, "life": -3, "moss": true}, "m_SkillData": {"Bear1": -4, "Bear2": 3},
         "m_NumData": {"data3": 7, "data4": -700, "data7": 0, "data8": -14},
         "m_Hero": {"Bear9": {"isUse": 1}, "Bear2": []},
         "m_Chapters": [{"1": {"1": {"Star": 99}, "2": "x", "3": {"Star": 2}}}]})");
@@ -79,9 +81,39 @@ TEST_F(RecordTest, LoadingMendsBadKeysAndKeepsGoodAndUnknownOnes)
 
     const Json saved = Saved();
     EXPECT_EQ(saved["future"], Json::Parse(R"([1, {"a": 2}])"));
-    EXPECT_EQ(saved["m_Tree"], Json::Parse(R"({"lvl": 11, "life": 5, "moss": true})"));
+    EXPECT_EQ(saved["m_Tree"], Json::Parse(R"({"lvl": 11, "life": 1, "moss": true})"));
     EXPECT_EQ(saved["m_Chapters"].Count(), 2u);
     EXPECT_FALSE(saved.Has("m_Tutorial"));
+}
+
+TEST_F(RecordTest, ATreeWithoutItsLevelOrItsLifeStartsAgain)
+{
+    for (auto [tree, level, life] : {std::tuple{R"({"lvl": 3})", 1, 5},
+                                     {R"({"life": 20})", 1, 5},
+                                     {R"({"lvl": 3, "life": "x"})", 1, 5},
+                                     {R"("oak")", 1, 5},
+                                     {R"({"lvl": 3, "life": 7})", 3, 7}}) {
+        LoadText(std::string(R"({"m_Tree": )") + tree + "}");
+        EXPECT_EQ(record.getTree().lvl, level) << tree;
+        EXPECT_EQ(record.getTree().life, life) << tree;
+    }
+}
+
+TEST_F(RecordTest, ACountLoadsAtMostAtItsCap)
+{
+    constexpr int64_t kCap = kMaxCount * g_MoneyScale;
+    for (auto [first, second, count] : {std::tuple{1e30, 1e30, kMaxCount},
+                                        {double(kCap), double(g_MoneyScale), kMaxCount},
+                                        {double(kCap), -double(kCap), int64_t{0}},
+                                        {7000.0, 7.0, int64_t{1001}}}) {
+        LoadText(fmt::format(R"({{"m_NumData": {{"data3": {}, "data4": {}}}}})", first, second));
+        EXPECT_EQ(record.GetData(Food), count) << first << ' ' << second;
+    }
+    record.AddData(Food, 1, kFree);
+    EXPECT_EQ(record.GetData(Food), 1002);
+    LoadText(R"({"m_NumData": {"data3": 1e30, "data4": 1e30}})");
+    EXPECT_TRUE(record.DelData(Food, 1));
+    EXPECT_EQ(record.GetData(Food), kMaxCount - 1);
 }
 
 TEST_F(RecordTest, TheKeyIsTheFirstUsableId)
@@ -242,6 +274,23 @@ TEST_F(RecordTest, TheReplayRightExtendsAndExpires)
 
     LoadText(R"({"m_AuthorityRestart": {"isBuyRestart": 1, "startDate": "", "endDate": ""}})");
     EXPECT_FALSE(record.GetAuthorityRestart().isBuyRestart);
+}
+
+TEST(ReplayRight, CountsTheDayBegunAndEndsAtItsEndDate)
+{
+    constexpr int64_t kNow = 1'772'884'800;
+    constexpr int64_t kDay = kSecondsPerDay;
+    for (auto [bought, left, days] : {std::tuple{true, 30 * kDay, int64_t{30}},
+                                      {true, 30 * kDay + 1, 31},
+                                      {true, kDay + 1, 2},
+                                      {true, kDay, 1},
+                                      {true, int64_t{3600}, 1},
+                                      {true, int64_t{1}, 1},
+                                      {true, int64_t{0}, 0},
+                                      {true, -kDay, 0},
+                                      {false, 5 * kDay, 0}})
+        EXPECT_EQ(ReplayDaysLeft({.isBuyRestart = bought, .endDate = kNow + left}, kNow), days) << left;
+    EXPECT_EQ(ReplayDaysLeft({.isBuyRestart = true}, kNow), 0) << "an end date of 0 is none";
 }
 
 TEST_F(RecordTest, DailyTasksCompleteOnceAndAreRedrawnOnANewDay)

@@ -5,6 +5,7 @@
 #include "Ui/shop/BuyUI.h"
 #include "Ui/shop/ItemGrant.h"
 #include "Ui/shop/ShopUI.h"
+#include "engine/Services.h"
 
 namespace hg {
 namespace {
@@ -77,6 +78,18 @@ TEST_F(Shop, EveryItemCostsItsPrice)
     EXPECT_EQ(TextOf("Buy4/Stock"), "剩余:30天");
     EXPECT_EQ(TextOf("Buy5/Stock"), "剩余:30天");
     EXPECT_EQ(TextOf("Buy3/Stock"), "");
+}
+
+TEST_F(Shop, TheReplayRightCountsItsLastDayUntilItsLastSecond)
+{
+    Open(EShopTab::Items);
+    Record::GetInstance().SetAuthorityRestart(true, Clock::Epoch(), 3600);
+    const int64_t end = Record::GetInstance().GetAuthorityRestart().endDate;
+    for (auto [now, stock] : {std::pair{end - 1, "剩余:1天"}, {end, ""}}) {
+        SetClock(now);
+        ShopUI::ShowTab(EShopTab::Items);
+        EXPECT_EQ(TextOf("Buy4/Stock"), stock) << now - end;
+    }
 }
 
 TEST_F(Shop, CakeAndDiamondPacksFillTheCounters)

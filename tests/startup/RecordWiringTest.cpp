@@ -32,5 +32,24 @@ TEST_F(Wiring, TheHostCanAskForTheProgress)
     EXPECT_EQ(call["values"], Json::Array({4}));
 }
 
+TEST_F(Wiring, ASaveBeyondItsBoundsLoadsWithinThemAndPlaysOn)
+{
+    StartWithSave(R"({"m_AlreadyLogin": 1, "m_NumData": {"data3": 1e30, "data4": 1e30}, "m_Tree": {"lvl": 3},
+        "m_GlobalTutorial": ["WelCome", "HeroLvlUp", "UseLevelBuff", "TowerStrengthLevelUp", "TowerStrengthLevelUp2",
+                             "MaxTowerStrengthLevel"]})");
+    Wait(1.6);
+    Tap("Button_Login");
+    Wait(0.6);
+    Press(Key::Back);
+    Tap("Button_tree");
+    Wait(0.6);
+    EXPECT_EQ(TextOf("Panel_All/level"), "12") << "a level without its life is no level";
+    EXPECT_EQ(TextOf("Panel_All/life"), "56");
+    Tap("buy_first");
+    const Json answer = Do("record");
+    EXPECT_EQ(answer["counts"]["Food"], Json(999'999'999 - 500));
+    EXPECT_EQ(answer["record"]["m_Tree"], Json::Object({{"lvl", 2}, {"life", 6}}));
+}
+
 } // namespace
 } // namespace hg

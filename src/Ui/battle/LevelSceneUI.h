@@ -35,8 +35,6 @@ void LevelSceneUI_OnHoneyBuy();
 void LevelSceneUI_Prewave(PayReturnTable afterPurchase = {});
 // Rewinds, and announces it and takes the card only if that worked.
 void LevelSceneUI_ReplayWave(bool spendCard);
-// The whole days left of the replay right. A right with none is ended.
-int TakeReplayDaysLeft();
 // Asks first, because a boss level starts over.
 void LevelSceneUI_BossPrewave();
 void LevelSceneUI_RestartTips();

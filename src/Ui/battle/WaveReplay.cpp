@@ -11,23 +11,9 @@
 #include "core/GameScene.h"
 #include "core/GsMgr.h"
 #include "engine/Engine.h"
-#include "util/Dates.h"
 #include "util/Widgets.h"
 
 namespace hg {
-
-int TakeReplayDaysLeft()
-{
-    auto& record = Record::GetInstance();
-    const auto right = record.GetAuthorityRestart();
-    if (!right.isBuyRestart)
-        return 0;
-    const auto days = (right.endDate - Clock::Epoch()) / kSecondsPerDay;
-    if (days > 0)
-        return static_cast<int>(days);
-    record.SetAuthorityRestart(false);
-    return 0;
-}
 
 void LevelSceneUI_ReplayWave(bool spendCard)
 {
@@ -44,7 +30,7 @@ void LevelSceneUI_Prewave(PayReturnTable afterPurchase)
 {
     if (!GsMgr::GetGameScene() || IsPauseHeld())
         return;
-    const bool free = TakeReplayDaysLeft() > 0;
+    const bool free = ReplayDaysLeft(Record::GetInstance().GetAuthorityRestart(), Clock::Epoch()) > 0;
     if (free || Record::GetInstance().GetData(ESaveNumType::RestartNumber) > 0)
         LevelSceneUI_ReplayWave(!free);
     else

@@ -8,8 +8,10 @@
 #include "Ui/festival/FestivalScreens.h"
 #include "Ui/shop/ItemGrant.h"
 #include "engine/Log.h"
+#include "record/SaveLayout.h"
 #include "util/Text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace hg {
@@ -126,17 +128,28 @@ RewardEntry RedeemEntry(int64_t type, int64_t count)
     }
 }
 
-// "2,1000|5,3" is 1000 cakes and 3 honey.
+// Decimal digits alone: " 7", "+7" and "7e0" are no numbers here.
+std::optional<int64_t> WholeNumber(std::string_view text, int64_t least, int64_t most)
+{
+    int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end || number < least || number > most)
+        return std::nullopt;
+    return number;
+}
+
+// "2,1000|5,3" is 1000 cakes and 3 honey. A piece that is not a type and a count, each in range, is skipped.
 GiftPack RedeemGift(const std::string& code)
 {
     GiftPack pack{.sedIcon = "shop_gift1.png"};
     for (const std::string& piece : Util::SplitString(code, "|")) {
         const auto fields = Util::SplitString(piece, ",");
-        if (fields.size() < 2)
+        if (fields.size() != 2)
             continue;
-        const auto type = ParseRewardCount(fields[0]);
-        const auto count = ParseRewardCount(fields[1]);
-        if (type && count && *type <= static_cast<int>(EShopItemType::Relive))
+        const auto type = WholeNumber(fields[0], 1, static_cast<int>(EShopItemType::Relive));
+        const auto count = WholeNumber(fields[1], 1, kMaxCount);
+        if (type && count)
             pack.gift.push_back(RedeemEntry(*type, *count));
     }
     return pack;
@@ -196,8 +209,9 @@ void RedeemCodeItem(const std::string& code)
                                     {"versionCode", g_VersionCode},
                                     {"channelid", g_Channelid}});
     PostActivity({kRedeemPath, body, EActivityLog::DebugWithoutBody}, [](const ActivityAnswer& answer) {
-        if (answer.members["status"].AsString() == "1")
-            GetGift(RedeemGift(answer.members["code"].AsString()), false);
+        const GiftPack gift = RedeemGift(answer.members["code"].AsString());
+        if (answer.members["status"].AsString() == "1" && !gift.gift.empty())
+            GetGift(gift, false);
         else if (answer.members.IsObject())
             GsMgr_ShowTipWithText("兑换码无效");
     });

@@ -85,8 +85,8 @@ std::string StockLine(EShopItemType type)
     if (type == EShopItemType::NoDelTili)
         return record.IsNoDelTili() ? daysLeft(record.GetNoDelLeftTime()) : "";
     if (type == EShopItemType::NoDelRestar) {
-        const ReplayRight right = record.GetAuthorityRestart();
-        return right.isBuyRestart ? daysLeft(right.endDate - Clock::Epoch() - 1) : "";
+        const int64_t days = ReplayDaysLeft(record.GetAuthorityRestart(), Clock::Epoch());
+        return days > 0 ? fmt::format("剩余:{}天", days) : "";
     }
     if (type == EShopItemType::Tili && record.IsNoDelTili())
         return "";

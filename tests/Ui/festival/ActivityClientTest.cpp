@@ -209,20 +209,35 @@ TEST_F(Activity, ACodeGrantsItsSoundPiecesAsOneGift)
 {
     StartOnMainMenu();
     Visit("Btn_Code");
-    const std::pair<const char*, Counts> codes[]{
-        {"2,1000|5,3", {{Food, 1000}, {Honey, 3}}},
-        {"|3,,7||4,2|11,1|7,2|", {{Diamond, 7}, {Tili, 2}, {Relive, 1}, {LevelBuff4, 2}}},
-        {"2,-5|2,1.5|2,1e30|2,nan|2|x,1|2.5,1|4294967298,1|99,1|5,1", {{Honey, 1}}},
+    struct Row {
+        const char* code;
+        Counts gains;
+        const char* reward;
     };
-    for (const auto& [code, gains] : codes) {
+    const Row codes[]{
+        {"2,1000|5,3", {{Food, 1000}, {Honey, 3}}, "礼包领取成功！×1000×3"},
+        {"|3,,7||4,2|11,1|7,2|", {{Diamond, 7}, {Tili, 2}, {Relive, 1}, {LevelBuff4, 2}}, "礼包领取成功！×7×2×1"},
+        {"2,-5|2,1.5|2,1e30|2,nan|2|x,1|2.5,1|4294967298,1|99,1|5,1", {{Honey, 1}}, "礼包领取成功！×1"},
+        {"2,1e9|2,1000000000|2,5,6|2, 7|2,7 |+2,7|0,7|14,1|2,0|2,999999999",
+         {{Food, 999'999'999}},
+         "礼包领取成功！×999999999"},
+    };
+    for (const auto& [code, gains, reward] : codes) {
+        Give(Food, 0);
         server.Answer({Json::Object({{"status", "1"}, {"code", code}}).Dump()});
         EXPECT_EQ(Gains([&] { Redeem("A"); }), gains) << code;
-        EXPECT_TRUE(Shows("礼包领取成功！"));
+        EXPECT_EQ(TextOf("Reward"), reward) << code;
         DismissReward();
     }
-    server.Answer({R"({"status": 1, "code": "2,1000"})"});
-    EXPECT_EQ(Gains([&] { Redeem(std::string(300, 'B')); }), Counts{});
-    EXPECT_TRUE(Shows("兑换码无效"));
+    // Nothing to grant is no gift: an empty pop-up would say that something was.
+    for (const char* answer : {R"({"status": 1, "code": "2,1000"})", R"({"status": "1"})",
+                               R"({"status": "1", "code": 2})", R"({"status": "1", "code": "2,1e9|2, 7|2,5,6"})"}) {
+        server.Answer({answer});
+        EXPECT_EQ(Gains([&] { Redeem(std::string(300, 'B')); }), Counts{}) << answer;
+        EXPECT_TRUE(Shows("兑换码无效")) << answer;
+        EXPECT_FALSE(IsShown("Reward")) << answer;
+        Wait(3);
+    }
     EXPECT_EQ(As<TextField>(Find("Input"))->Text().size(), 250);
 }
 
