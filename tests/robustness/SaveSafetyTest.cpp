@@ -67,7 +67,8 @@ protected:
         return Shell(fmt::format("cat '{}'/*/{} 2>/dev/null", DataDir(), name)).output;
     }
 
-    // While the disk refuses, the game sells as ever and leaves the old files alone; afterwards it catches up.
+    // While the disk refuses, the game sells as ever and leaves the old files alone; afterwards it catches up. The
+    // player is told once of each.
     void PlayThroughTrouble(const std::function<void()>& endTrouble)
     {
         const std::string save = OnDisk();
@@ -76,16 +77,20 @@ protected:
         OpenShop();
         EXPECT_EQ(Buy("Buy1"), (Counts{{Diamond, -100}, {Honey, 1}}));
         DismissReward();
+        CloseDialog("进度没有保存");
         Wait(3);
         EXPECT_EQ(Buy("Buy2"), (Counts{{Diamond, -200}, {Relive, 1}}));
         EXPECT_TRUE(Logged("could not write"));
         EXPECT_EQ(OnDisk(), save);
         EXPECT_EQ(OnDisk("record.dat.bak"), backup);
+        DismissReward();
+        EXPECT_FALSE(IsShown("DialogBox"));
 
         endTrouble();
         Wait(1.5);
         EXPECT_EQ(Do("record")["counts"]["Diamond"], kFortune - 300);
         EXPECT_EQ(Do("record")["counts"]["Relive"], 1);
+        CloseDialog("进度保存好了");
     }
 };
 
