@@ -69,7 +69,7 @@ public:
     {
         Tell(Caption("进度没有保存"), Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
                                              {.Txt = FolderForShow(path, Home()), .fontColor = kFileColor, .Cl = true},
-                                             {.Txt = "可能是磁盘满了，或者没有写入的权限。", .Cl = true},
+                                             {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
                                              {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
     }
 
