@@ -4,18 +4,17 @@
 #include "engine/Random.h"
 #include "platform/DiskFiles.h"
 #include "playtest/ChildProcess.h"
+#include "playtest/Permissions.h"
 #include "record/SaveLayout.h"
 #include "shop/ShopFixture.h"
 #include "support/Shell.h"
 
 #include <fmt/core.h>
 
-#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -200,16 +199,6 @@ TEST_F(SaveSafety, AWriteCutShortLeavesTheGameRunningAndTheOldSaveWhole)
     LeaveASave();
     LimitFileSize(OnDisk().size() / 2);
     PlayThroughTrouble([] { LimitFileSize(RLIM_INFINITY); });
-}
-
-// Root may write anywhere, until it gives that up.
-void HeedPermissions()
-{
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
-    __user_cap_data_struct capabilities[2]{};
-    syscall(SYS_capget, &header, capabilities);
-    capabilities[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, capabilities);
 }
 
 TEST_F(SaveSafety, AReadOnlyFolderLeavesTheGameRunningAndTheOldSaveWhole)
