@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "core/FileService.h"
 #include "engine/Director.h"
+#include "guidance/Tutorial.h"
 
 #include <fmt/core.h>
 
@@ -42,14 +43,24 @@ CompLabelDesc Lines(std::vector<CompLabelRun> runs)
     return {.Context = std::move(runs), .Wrap = kWrap, .fontSize = kFontSize};
 }
 
+// The title screen reads the save before it runs, and a dialog waits for a running scene. A lesson's mask would keep
+// the dialog's button out of reach, and the dialog the lesson's target, so it waits for the lesson too.
+void ShowWhenNoLesson(const DialogTable& dialog)
+{
+    Director::Get().Defer([=] {
+        if (g_CurTutorial)
+            ShowWhenNoLesson(dialog);
+        else
+            DialogBox_Push(dialog);
+    });
+}
+
 // One tap on its button, or on the close button, and it is gone.
 void Tell(CompLabelDesc caption, CompLabelDesc message)
 {
-    // The title screen reads the save before it runs, and a dialog waits for a running scene.
-    Director::Get().Defer([=] {
-        DialogBox_Push(
-            {.msg = message, .caption = caption, .centerCmd = DialogCmd{.spr = "btn1_g1.png", .txt = "知道了"}});
-    });
+    ShowWhenNoLesson({.msg = std::move(message),
+                      .caption = std::move(caption),
+                      .centerCmd = DialogCmd{.spr = "btn1_g1.png", .txt = "知道了"}});
 }
 
 class SaveNotices final : public FileListener {

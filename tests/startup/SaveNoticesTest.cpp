@@ -2,6 +2,7 @@
 #include "startup/SaveNotices.h"
 
 #include "Record.h"
+#include "guidance/Tutorial.h"
 #include "platform/DiskFiles.h"
 #include "support/GameTest.h"
 #include "support/Shell.h"
@@ -86,6 +87,24 @@ TEST_F(SaveNoticesGame, AFileInTheWayOfTheFolderIsToldOfUntilTheProgressIsSaved)
     Wait(1.5);
     CloseDialog("进度保存好了");
     EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+}
+
+// Under a lesson's mask the notice could not be tapped away, nor the lesson's target tapped.
+TEST_F(SaveNoticesGame, WaitsForTheLessonToEnd)
+{
+    Start();
+    Wait(3);
+    Tap("Button_Login");
+    Wait(3);
+    ASSERT_TRUE(g_CurTutorial);
+    const std::string folder = SaveFolder();
+    Shell(fmt::format("rm -r '{0}' && echo in the way > '{0}'", folder));
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
+
+    Tutorial_Skip();
+    CloseDialog("进度没有保存");
 }
 
 } // namespace
