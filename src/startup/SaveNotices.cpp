@@ -37,7 +37,7 @@ CompLabelDesc Caption(std::string text)
             .strokeEnabled = true};
 }
 
-// Each run but the first of a line says `.Cl = false`.
+// A run with `.Cl` ends its line.
 CompLabelDesc Lines(std::vector<CompLabelRun> runs)
 {
     return {.Context = std::move(runs), .Wrap = kWrap, .fontSize = kFontSize};

@@ -41,7 +41,7 @@ TEST_F(SaveNoticesGame, ADamagedSaveIsToldOfOnceAndThePreviousOneStandsIn)
 {
     EarlierRun([&] { // leaves 2200 cakes, and 2100 in the backup
         Start();
-        for (int purchase = 0; purchase < 2; ++purchase) {
+        for (int gift = 0; gift < 2; ++gift) {
             Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
             Wait(0.1);
         }
