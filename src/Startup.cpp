@@ -28,6 +28,7 @@
 #include "shop/Pay.h"
 #include "startup/HostTexts.h"
 #include "startup/RecordWiring.h"
+#include "startup/SaveNotices.h"
 #include "util/Channel.h"
 #include "util/DebugLog.h"
 #include "util/Numbers.h"
@@ -92,6 +93,7 @@ void RequireCfg(const Settings& settings)
     Host::Use(settings.host);
     FileService::GetInstance().Open(*GetServices().files,
                                     settings.dataDir.empty() ? FileService::DefaultRoot() : settings.dataDir);
+    ConnectSaveNotices();
     Record::GetInstance().SetFallbackKey(settings.fallbackKey);
     g_ComplainEmail = settings.complainEmail;
     g_Channelid = settings.channelId;

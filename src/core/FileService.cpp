@@ -31,10 +31,26 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, path.rfind('/'));
 }
 
+// A file beyond the limit is read only in part.
 FileContent ReadWhole(Files& disk, const std::string& path)
 {
-    FileContent content = disk.Read(path, kMaxFileSize + 1);
-    return content.bytes.size() > kMaxFileSize ? FileContent{.status = Status::Unreadable} : content;
+    return disk.Read(path, kMaxFileSize + 1);
+}
+
+bool IsTooLarge(const FileContent& content)
+{
+    return content.bytes.size() > kMaxFileSize;
+}
+
+bool IsLoadable(const FileContent& content, const TextCheck& isSound)
+{
+    return content.status == Status::Ok && !IsTooLarge(content) && isSound(content.bytes);
+}
+
+FileListener& Nobody()
+{
+    static FileListener nobody;
+    return nobody;
 }
 
 } // namespace
@@ -63,7 +79,9 @@ std::string FileService::DefaultRoot()
 void FileService::Open(Files& files, std::string root)
 {
     FinishErrand();
+    FileListener* listener = m_Listener;
     *this = {};
+    m_Listener = listener;
     m_Disk = &files;
     m_Root = std::move(root);
 }
@@ -87,7 +105,7 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
         return file.pending.value_or("");
 
     const FileContent content = ReadWhole(*m_Disk, path);
-    if (content.status == Status::Ok && isSound(content.bytes)) {
+    if (IsLoadable(content, isSound)) {
         file.onDisk = content.bytes;
         file.isGuarded = false;
         return content.bytes;
@@ -96,12 +114,16 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     const std::optional<std::string> known = std::exchange(file.onDisk, {});
     if (content.status == Status::Unreadable)
         Log::Info("{} cannot be read and will not be overwritten", path);
+    const std::optional<std::string> keptAs =
+        content.status == Status::Ok ? SetAside(path, content.bytes) : std::nullopt;
     if (content.status != Status::Missing)
-        file.isGuarded = content.status == Status::Unreadable || !SetAside(path, content.bytes);
+        file.isGuarded = !keptAs;
 
     std::string text = known ? *known : content.status == Status::Missing ? "" : Recover(path, isSound);
     if (!text.empty())
         file.pending = text;
+    if (keptAs)
+        (m_Listener ? *m_Listener : Nobody()).OnSetAside(*keptAs, !text.empty());
     return text;
 }
 
@@ -109,7 +131,7 @@ std::string FileService::Recover(const std::string& path, const TextCheck& isSou
 {
     const std::string backupPath = path + kBackupEnding;
     const FileContent backup = ReadWhole(*m_Disk, backupPath);
-    if (backup.status == Status::Ok && isSound(backup.bytes)) {
+    if (IsLoadable(backup, isSound)) {
         Log::Info("loaded the backup {}", backupPath);
         return backup.bytes;
     }
@@ -120,18 +142,20 @@ std::string FileService::Recover(const std::string& path, const TextCheck& isSou
     return "";
 }
 
-// Copies rather than renames, so that a crash before the next write cannot pass for a first start.
-bool FileService::SetAside(const std::string& path, const std::string& bytes)
+// Copies rather than renames, so that a crash before the next write cannot pass for a first start. Only a file too
+// large to copy is renamed, and what stands in for it waits to be written.
+std::optional<std::string> FileService::SetAside(const std::string& path, const std::string& bytes)
 {
     std::string copy;
     for (int number = 1; copy.empty() || m_Disk->Exists(copy); ++number)
         copy = fmt::format("{}.damaged-{}", path, number);
-    const bool copied = m_Disk->Write(copy, bytes);
-    if (copied)
-        Log::Info("{} is damaged and was set aside as {}", path, copy);
-    else
+    const bool kept = bytes.size() > kMaxFileSize ? m_Disk->Rename(path, copy) : m_Disk->Write(copy, bytes);
+    if (!kept) {
         Log::Info("{} is damaged, could not be set aside and will not be overwritten", path);
-    return copied;
+        return std::nullopt;
+    }
+    Log::Info("{} is damaged and was set aside as {}", path, copy);
+    return copy;
 }
 
 void FileService::Save(const std::string& key, const std::string& name, std::string text)
@@ -195,9 +219,17 @@ bool FileService::CommitAll(std::map<std::string, File>& files)
 
 void FileService::NoteOutcome(bool written)
 {
-    for (const auto& [path, file] : m_Files)
-        if (!written && !m_IsFailing && file.pending)
-            Log::Info("could not write {}; it stays in memory and will be tried again", path);
+    FileListener& listener = m_Listener ? *m_Listener : Nobody();
+    const auto failed =
+        std::ranges::find_if(m_Files, [](const auto& entry) { return entry.second.pending.has_value(); });
+    if (!written && !m_IsFailing && failed != m_Files.end()) {
+        for (const auto& [path, file] : m_Files)
+            if (file.pending)
+                Log::Info("could not write {}; it stays in memory and will be tried again", path);
+        listener.OnWritesFail(failed->first);
+    }
+    if (written && m_IsFailing)
+        listener.OnWritesWork();
     m_IsFailing = !written;
     m_FramesToRetry = written ? 0 : kTicksPerSecond;
 }

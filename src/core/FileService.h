@@ -14,6 +14,19 @@ class Files;
 // Tells a sound text from a damaged one.
 using TextCheck = std::function<bool(const std::string&)>;
 
+// What the service tells the game, which it does not know. Each call comes on the thread that called the service.
+class FileListener {
+public:
+    virtual ~FileListener() = default;
+    // A file that could not be loaded now lies at `keptAs`. `replaced` when its backup, or what this run saved last,
+    // stands in for it; otherwise its defaults do.
+    virtual void OnSetAside(const std::string& /*keptAs*/, bool /*replaced*/) {}
+    // Writes have begun to fail, of this file among others. The texts stay in memory and are tried again.
+    virtual void OnWritesFail(const std::string& /*path*/) {}
+    // After failures, everything has been written.
+    virtual void OnWritesWork() {}
+};
+
 class FileService {
 public:
     static FileService& GetInstance();
@@ -22,6 +35,8 @@ public:
 
     // Until it is opened, the service keeps its texts in memory.
     void Open(Files& files, std::string root);
+    // It stays through `Open`.
+    void Listen(FileListener& listener) { m_Listener = &listener; }
 
     // Each key has a folder of its own, named by a hash of the key.
     std::string PathOf(const std::string& key, const std::string& name) const;
@@ -56,10 +71,11 @@ private:
     bool CommitAll(std::map<std::string, File>& files);
     void NoteOutcome(bool written);
     std::string Recover(const std::string& path, const TextCheck& isSound);
-    bool SetAside(const std::string& path, const std::string& bytes);
+    std::optional<std::string> SetAside(const std::string& path, const std::string& bytes);
     bool Commit(const std::string& path, File& file);
     bool Replace(const std::string& path, const std::string& text);
 
+    FileListener* m_Listener = nullptr;
     Files* m_Disk = nullptr;
     std::string m_Root;
     std::map<std::string, File> m_Files; // by path

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <climits>
 
 namespace hg {
@@ -128,6 +130,58 @@ TEST_F(FileServiceTest, ADamagedBackupIsKeptToo)
     game.Write("{first}");
     game.Write("{second}");
     EXPECT_EQ(disk.files[path + ".bak.damaged-1"], "{also torn");
+}
+
+// A file too large to read is moved aside whole, and then the game's progress is written again.
+TEST_F(FileServiceTest, AFileTooLargeToReadIsSetAside)
+{
+    const std::string large = "{" + std::string(40 << 20, ' ') + "}";
+    disk.files = {{path, large}, {path + ".bak", "{old}"}};
+    EXPECT_EQ(game.Load(), "{old}");
+    EXPECT_EQ(disk.files[path + ".damaged-1"], large);
+
+    EXPECT_TRUE(game.Write("{new}"));
+    EXPECT_EQ(disk.files[path], "{new}");
+    EXPECT_EQ(disk.files[path + ".bak"], "{old}");
+}
+
+// Hears what the game would tell the player.
+struct Notes final : FileListener {
+    void OnSetAside(const std::string& keptAs, bool replaced) override
+    {
+        heard.push_back(fmt::format("{} {}", keptAs, replaced ? "replaced" : "defaults"));
+    }
+    void OnWritesFail(const std::string& failed) override { heard.push_back("fails " + failed); }
+    void OnWritesWork() override { heard.push_back("works"); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(FileServiceTest, TellsOfEachFileSetAsideAndOnceOfFailingAndWorkingWrites)
+{
+    Notes notes;
+    game.service.Listen(notes);
+    disk.files = {{path, "{torn"}, {path + ".bak", "{old}"}};
+    game.Load();
+    disk.files = {{path, "{torn"}};
+    game.service.Open(disk, "saves");
+    game.Load();
+    EXPECT_THAT(notes.heard, testing::ElementsAre(path + ".damaged-1 replaced", path + ".damaged-1 defaults"));
+
+    notes.heard.clear();
+    disk.failFrom = disk.operations + 1;
+    disk.failTo = INT_MAX;
+    for (int second = 0; second < 3; ++second) {
+        game.Save(fmt::format("{{{}}}", second));
+        for (int frame = 0; frame < kTicksPerSecond; ++frame)
+            game.service.EndFrame();
+    }
+    disk.failTo = disk.operations;
+    for (int frame = 0; frame < kTicksPerSecond; ++frame)
+        game.service.EndFrame();
+    game.Write("{3}");
+    EXPECT_THAT(notes.heard, testing::ElementsAre("fails " + path, "works"));
+    EXPECT_EQ(disk.files[path], "{3}");
 }
 
 TEST_F(FileServiceTest, AFileThatCannotBeReadIsNeverOverwritten)

@@ -4,18 +4,17 @@
 #include "engine/Random.h"
 #include "platform/DiskFiles.h"
 #include "playtest/ChildProcess.h"
+#include "playtest/Permissions.h"
 #include "record/SaveLayout.h"
 #include "shop/ShopFixture.h"
 #include "support/Shell.h"
 
 #include <fmt/core.h>
 
-#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -67,7 +66,8 @@ protected:
         return Shell(fmt::format("cat '{}'/*/{} 2>/dev/null", DataDir(), name)).output;
     }
 
-    // While the disk refuses, the game sells as ever and leaves the old files alone; afterwards it catches up.
+    // While the disk refuses, the game sells as ever and leaves the old files alone; afterwards it catches up. The
+    // player is told once of each.
     void PlayThroughTrouble(const std::function<void()>& endTrouble)
     {
         const std::string save = OnDisk();
@@ -76,16 +76,20 @@ protected:
         OpenShop();
         EXPECT_EQ(Buy("Buy1"), (Counts{{Diamond, -100}, {Honey, 1}}));
         DismissReward();
+        CloseDialog("进度没有保存");
         Wait(3);
         EXPECT_EQ(Buy("Buy2"), (Counts{{Diamond, -200}, {Relive, 1}}));
         EXPECT_TRUE(Logged("could not write"));
         EXPECT_EQ(OnDisk(), save);
         EXPECT_EQ(OnDisk("record.dat.bak"), backup);
+        DismissReward();
+        EXPECT_FALSE(IsShown("DialogBox"));
 
         endTrouble();
         Wait(1.5);
         EXPECT_EQ(Do("record")["counts"]["Diamond"], kFortune - 300);
         EXPECT_EQ(Do("record")["counts"]["Relive"], 1);
+        CloseDialog("进度保存好了");
     }
 };
 
@@ -195,16 +199,6 @@ TEST_F(SaveSafety, AWriteCutShortLeavesTheGameRunningAndTheOldSaveWhole)
     LeaveASave();
     LimitFileSize(OnDisk().size() / 2);
     PlayThroughTrouble([] { LimitFileSize(RLIM_INFINITY); });
-}
-
-// Root may write anywhere, until it gives that up.
-void HeedPermissions()
-{
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
-    __user_cap_data_struct capabilities[2]{};
-    syscall(SYS_capget, &header, capabilities);
-    capabilities[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, capabilities);
 }
 
 TEST_F(SaveSafety, AReadOnlyFolderLeavesTheGameRunningAndTheOldSaveWhole)

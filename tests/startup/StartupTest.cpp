@@ -109,7 +109,10 @@ TEST_P(DamagedSave, StartsTheGameAndIsKept)
     EXPECT_EQ(Logged("is damaged"), !GetParam().isObject);
     const std::string kept = answer["file"].AsString() + (GetParam().isObject ? ".bak" : ".damaged-1");
     EXPECT_TRUE(GetServices().files->Read(kept).bytes == GetParam().text);
+    if (!GetParam().isObject)
+        CloseDialog("record.dat.damaged-1");
     Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Zeros", std::string(4096, '\0')}, Damage{"NoObject", "[1, 2]"},
         Damage{"BadUtf8", "{\"m_Tutorial\": [\"\xff\xc0\"]}"}, Damage{"BeyondDouble", R"({"m_IsDelTili": 1e999})"},
         Damage{"DeepNesting", "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}"},
+        Damage{"TooLarge", R"({"m_AlreadyLogin": 1, "pad": ")" + std::string(40 << 20, ' ') + R"("})"},
         Damage{"WrongTypes", R"({"m_Chapters": {}, "m_NumData": [], "m_Hero": 3, "m_Tree": "oak", "m_Tili": null,
             "m_Register": {"registerDay": 5}, "m_AchievementData": {"daySelect": [], "achievement": {"collect_05": 1}}})",
                true},

@@ -5,6 +5,7 @@
 #include "playtest/Command.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace hg {
 
@@ -49,6 +50,15 @@ Json GameTest::Do(std::string_view line)
     if (answer.Has("error"))
         throw PlaytestError(fmt::format("{}: {}", line, answer["error"].AsString()));
     return answer;
+}
+
+void GameTest::CloseDialog(std::string_view text)
+{
+    WaitUntil([] { return IsShown("DialogBox"); }, 1);
+    Wait(0.5); // its buttons pop in
+    ASSERT_THAT(TextOf("DialogBox"), testing::HasSubstr(text));
+    Tap("DialogBox/Button_Center");
+    EXPECT_FALSE(Shows(text)) << "the dialog stays";
 }
 
 void GameTest::ExpectError(std::string part)

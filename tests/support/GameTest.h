@@ -42,6 +42,8 @@ public:
 
     // One line of a playtest script, which must succeed.
     Json Do(std::string_view line);
+    // Waits for the message dialog that says this, and taps it away.
+    void CloseDialog(std::string_view text);
 
     // From now on, errors that contain this text are expected; at least one must come.
     void ExpectError(std::string part);

@@ -34,6 +34,8 @@ void Shoot(Driver& game, const std::string& file)
 Job SceneJob(const Scene& scene, const std::string& folder)
 {
     return {scene.name, [=](Driver& game) {
+                if (scene.before)
+                    scene.before(game);
                 StartAs(game, scene.player);
                 TakeSteps(game, scene.steps);
                 Shoot(game, fmt::format("{}/{}.png", folder, scene.name));

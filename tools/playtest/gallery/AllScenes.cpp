@@ -14,12 +14,15 @@
 #include "guidance/Achievement.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialConfig.h"
+#include "playtest/Permissions.h"
 #include "playtest/Screen.h"
 #include "playtest/bot/Bot.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace hg::Gallery {
 namespace {
@@ -149,12 +152,39 @@ void UntilResult(Driver& game)
     }
 }
 
+// --- Faults of the data folder ---
+
+void DamageTheSave(Driver& game)
+{
+    game.options.settings.initialRecord = R"({"m_NumData": {"da)";
+}
+
+void MakeTheFolderReadOnly(Driver& game)
+{
+    HeedPermissions();
+    std::filesystem::permissions(game.DataDir(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
+
+// A file stands where the saves' folder should be.
+void BlockTheFolder(Driver& game)
+{
+    const std::string file = game.DataDir() + "/honeyguard";
+    std::ofstream{file} << "in the way";
+    game.options.settings.dataDir = file;
+}
+
 // --- Rows ---
 
 std::vector<Scene> FrontScreens()
 {
     return {
         {"title", Newcomer, {}},
+        {"save-damaged", Newcomer, {}, DamageTheSave},
+        {"save-read-only", Newcomer, {}, MakeTheFolderReadOnly},
+        {"save-folder-in-the-way", Newcomer, {}, BlockTheFolder},
         {"title-phone", OnPhone, {}},
         {"quit-offer", Beginner, {"key back"}},
         {"quit", Beginner, {"key back; tap Button_Close"}},
@@ -347,7 +377,7 @@ std::vector<Scene> AllScenes()
     std::vector<Scene> all;
     for (const auto& [folder, scenes] : groups)
         for (const Scene& scene : scenes)
-            all.push_back({folder + scene.name, scene.player, scene.steps});
+            all.push_back({folder + scene.name, scene.player, scene.steps, scene.before});
     return all;
 }
 

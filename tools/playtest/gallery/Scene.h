@@ -36,6 +36,8 @@ struct Scene {
     std::string name;
     EPlayerKind player;
     std::vector<Step> steps;
+    // Readies the game's options or its data folder before it starts.
+    std::function<void(Driver&)> before = {};
 };
 
 // Every screen, pop-up, lesson and level.

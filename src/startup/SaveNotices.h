@@ -1,0 +1,14 @@
+// Tells the player, in a dialog, when a save was set aside or progress cannot be written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hg {
+
+void ConnectSaveNotices();
+
+// The file's folder as the player knows it: under the home folder it starts with "~".
+std::string FolderForShow(std::string_view path, std::string_view home);
+
+} // namespace hg
