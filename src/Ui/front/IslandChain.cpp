@@ -20,6 +20,7 @@ enum class ELayerTag { Islands = 1, Sky = 2, Clouds = 3 };
 enum class EMarkTag { Cleared = 1, AllObstacles = 2, FullLife = 3, Lock = 4, FirstStar = 21 };
 constexpr int kFrontZ = 1000;
 constexpr double kHeadroom = 320;
+constexpr double kTapSlop = 50;   // a shorter drag still opens the island
 constexpr double kCloudLag = 0.8; // the share of a scroll that the drifting clouds do not follow
 
 // What a level button remembers of the moment when the chain was built.
@@ -276,6 +277,7 @@ void BuildIslandChain(const Ptr<ScrollView>& view)
     const int lastLevel = AddIslands(*chain->Add(Node::Create(), 100, ELayerTag::Islands), view);
 
     view->SetInnerSize({view->GetSize().width, IslandPosition(lastLevel).y + kHeadroom});
+    view->SetTapSlop(kTapSlop);
     MarkFrontier(*view);
     PosUpdate(*view);
     view->OnScroll([view] { PosUpdate(*view); });

@@ -41,6 +41,24 @@ TEST_F(LevelMap, ANewPlayerSeesSevenIslandsAndCanOpenOnlyTheFirst)
     EXPECT_TRUE(IsShown("Button_EnterGame"));
 }
 
+// The chain follows the finger, so the finger stays on the island that it pressed.
+TEST_F(LevelMap, AnIslandOpensAfterAShortDragButNotAfterALongOne)
+{
+    StartAsRegular();
+    EnterMap();
+    const auto view = As<ScrollView>(Find("PageView"));
+    for (const auto& [way, opens] : {std::pair{30, true}, {49, true}, {60, false}}) {
+        view->ScrollTo(0);
+        const Vec2 pressed = Screen::CenterOf(*Find("Level1"));
+        Drag(pressed, pressed - Vec2{0, static_cast<double>(way)});
+        EXPECT_NEAR(Screen::CenterOf(*Find("Level1")).y, pressed.y - way, 5) << way;
+        Wait(kEntrance);
+        EXPECT_EQ(PreviewIsOpen(), opens) << way;
+        if (PreviewIsOpen())
+            Open("Button_Close");
+    }
+}
+
 TEST_F(LevelMap, AGateCountsTheMissingStarsAndOpensForGoodOnceTheyAreEarned)
 {
     WriteLevel(7, "{}");
