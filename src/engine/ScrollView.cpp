@@ -109,8 +109,9 @@ void ScrollView::Drag(const Touch& touch)
             return;
         m_Dragging = true;
         from = touch.start;
-        Director::Get().GetInput().KeepTouchFor(*this);
     }
+    if (Distance(touch.position, touch.start) > m_TapSlop)
+        Director::Get().GetInput().KeepTouchFor(*this);
     const double way = Along(FromScreen(from) - FromScreen(touch.position));
     m_DraggedThisTick += way;
     MoveContent(Offset() + way * (Overshoot() != 0 ? kStretchResistance : 1));

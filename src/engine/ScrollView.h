@@ -18,6 +18,9 @@ public:
     // Never smaller than the view. Shows the content's top, or its left end.
     void SetInnerSize(Size size);
     void SetBounce(bool bounce) { m_Bounce = bounce; }
+    // A drag spares the tap under the finger until the finger is farther than this from where it began. Unless it is
+    // set, the tap ends as soon as the content moves.
+    void SetTapSlop(double distance) { m_TapSlop = distance; }
 
     // How far the view is from the content's bottom, or from its left end: 0 to `MaxOffset()`.
     double Offset() const;
@@ -47,6 +50,7 @@ private:
     std::function<void()> m_OnScroll;
     double m_Speed = 0;
     double m_DraggedThisTick = 0;
+    double m_TapSlop = 0;
     bool m_Bounce = false;
     bool m_Dragging = false;
 };

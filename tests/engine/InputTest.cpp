@@ -103,6 +103,17 @@ TEST_F(Scrolling, CancelsTheTapUnderTheFingerAndHidesWhatIsClipped)
     EXPECT_THAT(events, ElementsAre("third")) << "a trembling finger still taps";
 }
 
+TEST_F(Scrolling, SparesTheTapOfADragWithinItsSlop)
+{
+    view->SetTapSlop(50);
+    for (const double way : {30, 60}) {
+        view->ScrollTo(view->MaxOffset());
+        Drag({100, 510}, {100, 510 + way}, 10);
+        EXPECT_NEAR(view->Offset(), view->MaxOffset() - way, 1e-6) << "the content follows the finger all the way";
+    }
+    EXPECT_THAT(events, ElementsAre("first")) << "only the shorter drag taps";
+}
+
 TEST_F(Scrolling, CoastsAfterAFlickAndBouncesBackFromItsEnd)
 {
     Drag({100, 410}, {100, 510}, 6);

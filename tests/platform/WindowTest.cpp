@@ -152,7 +152,7 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
 // through.
 TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
 {
-    constexpr Vec2 kEnterGame{320, 166}, kFirstLevel{510, 166}, kStart{320, 62}, kLeaveBattle{320, 404};
+    constexpr Vec2 kEnterGame{320, 166}, kFirstLevel{510, 246}, kStart{320, 62}, kLeaveBattle{320, 404};
     constexpr Vec2 kCloseGift{590, 835}, kQuit{208, 304};
     options.now = std::time(nullptr);
     EarlierRun([&] {

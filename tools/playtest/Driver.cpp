@@ -74,6 +74,20 @@ Ptr<ScrollView> ScrollViewAround(const NodePtr& node)
     return nullptr;
 }
 
+// Its centre lies in the view's box, and a touch there would not go to something over the view, such as a bar along
+// the view's edge.
+bool IsInView(const ScrollView& view, const Node& node)
+{
+    const Vec2 place = Screen::CenterOf(node);
+    if (!view.Contains(place))
+        return false;
+    const NodePtr taker = Input::NodeInTheWay(place);
+    for (NodePtr above = taker; above; above = above->Parent())
+        if (above.get() == &view)
+            return true;
+    return !taker;
+}
+
 } // namespace
 
 struct Driver::Machine {
@@ -244,12 +258,15 @@ void Driver::Reveal(std::string_view path)
     constexpr double kGlideSeconds = 0.5;
     const NodePtr node = Screen::Get(path);
     const Ptr<ScrollView> view = ScrollViewAround(node);
-    for (int turn = 0; view && !view->Contains(Screen::CenterOf(*node)); ++turn) {
+    for (int turn = 0; view && !IsInView(*view, *node); ++turn) {
         if (turn == kMostNotches)
             throw PlaytestError(fmt::format("cannot scroll '{}' into view", path));
         const Vec2 place = Screen::CenterOf(*node);
         const Rect box = view->ScreenBox();
-        Wheel(box.Center(), place.y > box.Top() || place.x < box.x ? 1 : -1);
+        // A covered node goes on towards the middle.
+        const Rect goal = view->Contains(place) ? Rect::Around(box.Center(), {}) : box;
+        const bool vertical = view->Content()->GetSize().height > view->GetSize().height;
+        Wheel(box.Center(), (vertical ? place.y > goal.Top() : place.x < goal.x) ? 1 : -1);
         Wait(kGlideSeconds);
     }
 }

@@ -20,6 +20,8 @@ enum class ELayerTag { Islands = 1, Sky = 2, Clouds = 3 };
 enum class EMarkTag { Cleared = 1, AllObstacles = 2, FullLife = 3, Lock = 4, FirstStar = 21 };
 constexpr int kFrontZ = 1000;
 constexpr double kHeadroom = 320;
+constexpr double kFooting = 80;   // under the first island, which thus stands clear of the shelf
+constexpr double kTapSlop = 50;   // a shorter drag still opens the island
 constexpr double kCloudLag = 0.8; // the share of a scroll that the drifting clouds do not follow
 
 // What a level button remembers of the moment when the chain was built.
@@ -52,6 +54,23 @@ NodePtr LevelButton(int levelId)
     for (const int tag : {kChainTag, static_cast<int>(ELayerTag::Islands), levelId, kLevelButtonTag})
         node = node ? node->Child(tag) : nullptr;
     return node;
+}
+
+// The height of the chain alone, without its footing.
+double ChainHeight(const ScrollView& view)
+{
+    return view.Content()->GetSize().height - kFooting;
+}
+
+// Scrolls the chain by that share of the way from its footing to its top, moved as little as keeps the island at that
+// height of the chain clear of the counters and the gifts above it, and of the mode buttons and the shelf below.
+double RestingOffset(const ScrollView& view, double height, double share)
+{
+    constexpr double kHighestOnScreen = 540;
+    constexpr double kLowestOnScreen = 280;
+    const double asked = kFooting + share * std::max(0.0, view.MaxOffset() - kFooting);
+    const double y = kFooting + height;
+    return std::max(std::clamp(asked, y - kHighestOnScreen, y - kLowestOnScreen), 0.0);
 }
 
 // --- The hero ---
@@ -140,9 +159,9 @@ void ScrollToMissingStars(ScrollView& view)
     const int levelId = FirstLevelBelow(kMaxStars).value_or(1);
     if (!LevelButton(levelId))
         return;
-    const double share =
-        (IslandPosition(levelId).y + 100 + 20 * levelId) / (view.Content()->GetSize().height + kHeadroom);
-    view.ScrollTo(share * view.MaxOffset(), 0.1);
+    const double height = IslandPosition(levelId).y;
+    const double share = (height + 100 + 20 * levelId) / (ChainHeight(view) + kHeadroom);
+    view.ScrollTo(RestingOffset(view, height, share), 0.1);
 }
 
 // Tells how many stars the chapter still asks for.
@@ -238,13 +257,10 @@ int AddIslands(Node& layer, const Ptr<ScrollView>& view)
     return levelId;
 }
 
-// As far up the scroll as the height is up the chain, but never so that it ends behind the counters or the shelf.
+// As far up the scroll as the height is up the chain.
 double OffsetToShow(const ScrollView& view, double height)
 {
-    constexpr double kHighestOnScreen = 560;
-    constexpr double kLowestOnScreen = 260;
-    const double inProportion = (height + 100) / view.Content()->GetSize().height * view.MaxOffset();
-    return std::max(std::clamp(inProportion, height - kHighestOnScreen, height - kLowestOnScreen), 0.0);
+    return RestingOffset(view, height, (height + 100) / ChainHeight(view));
 }
 
 void MarkFrontier(ScrollView& view)
@@ -262,7 +278,7 @@ void PosUpdate(const ScrollView& view)
 {
     const auto chain = view.Content()->Child(kChainTag);
     chain->Child(ELayerTag::Clouds)->SetPosition({0, kCloudLag * view.Offset()});
-    TintSky(*chain->Child(ELayerTag::Sky), view.Offset() + view.Center().y);
+    TintSky(*chain->Child(ELayerTag::Sky), view.Offset() + view.Center().y - kFooting);
 }
 
 } // namespace
@@ -270,12 +286,13 @@ void PosUpdate(const ScrollView& view)
 void BuildIslandChain(const Ptr<ScrollView>& view)
 {
     view->Content()->RemoveChild(kChainTag);
-    const auto chain = view->Content()->Add(Node::Create(), 1, kChainTag);
+    const auto chain = view->Content()->AddAt(Node::Create(), {0, kFooting}, 1, kChainTag);
     chain->AddAt(Create_BgNode(), {0, -100}, 1, ELayerTag::Sky);
     chain->Add(Create_CloudNode(), 200, ELayerTag::Clouds);
     const int lastLevel = AddIslands(*chain->Add(Node::Create(), 100, ELayerTag::Islands), view);
 
-    view->SetInnerSize({view->GetSize().width, IslandPosition(lastLevel).y + kHeadroom});
+    view->SetInnerSize({view->GetSize().width, kFooting + IslandPosition(lastLevel).y + kHeadroom});
+    view->SetTapSlop(kTapSlop);
     MarkFrontier(*view);
     PosUpdate(*view);
     view->OnScroll([view] { PosUpdate(*view); });

@@ -1,8 +1,11 @@
-// The level map: its locks and gates, the two modes, and stamina.
+// The level map: its locks and gates, the two modes, where its islands rest, and stamina.
 #include "Globals.h"
 #include "Tili.h"
 #include "Ui/front/FrontTest.h"
 #include "Ui/front/Progression.h"
+#include "engine/Director.h"
+
+#include <set>
 
 namespace hg {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 using LevelMap = FrontTest;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 int HeroIsland()
 {
@@ -40,6 +44,24 @@ TEST_F(LevelMap, ANewPlayerSeesSevenIslandsAndCanOpenOnlyTheFirst)
     EXPECT_TRUE(!PreviewIsOpen() && IsShown("PageView"));
     Press(Key::Back);
     EXPECT_TRUE(IsShown("Button_EnterGame"));
+}
+
+// The chain follows the finger, so the finger stays on the island that it pressed.
+TEST_F(LevelMap, AnIslandOpensAfterAShortDragButNotAfterALongOne)
+{
+    StartAsRegular();
+    EnterMap();
+    const auto view = As<ScrollView>(Find("PageView"));
+    for (const auto& [way, opens] : {std::pair{30, true}, {49, true}, {60, false}}) {
+        view->ScrollTo(0);
+        const Vec2 pressed = Screen::CenterOf(*Find("Level1"));
+        Drag(pressed, pressed - Vec2{0, static_cast<double>(way)});
+        EXPECT_NEAR(Screen::CenterOf(*Find("Level1")).y, pressed.y - way, 5) << way;
+        Wait(kEntrance);
+        EXPECT_EQ(PreviewIsOpen(), opens) << way;
+        if (PreviewIsOpen())
+            Open("Button_Close");
+    }
 }
 
 TEST_F(LevelMap, AGateCountsTheMissingStarsAndOpensForGoodOnceTheyAreEarned)
@@ -163,6 +185,114 @@ TEST_F(LevelMap, TheBackKeyLeavesTheResetDialogBehindWithTheMap)
     Open("DialogBox/Button_Left");
     EXPECT_TRUE(Shows("关卡重置成功！"));
     EXPECT_EQ(record.GetCurStars(EDupType::Normal), 0);
+}
+
+// Where the map brings an island to rest, every touch on its button reaches it.
+class RestingIslands : public LevelMap {
+protected:
+    static Rect ButtonBox(int levelId) { return Find(fmt::format("Level{}", levelId))->ScreenBox(); }
+
+    // The touchable widgets over the map that reach into the island's button at some moment of the gifts' wobble.
+    std::set<std::string> WhatCovers(int levelId)
+    {
+        constexpr double kWobbleSeconds = 1.5;
+        constexpr double kStep = 0.1;
+        const Rect button = ButtonBox(levelId);
+        const NodePtr map = Find("PageView");
+        std::set<std::string> covers;
+        const std::function<void(const NodePtr&)> visit = [&](const NodePtr& node) {
+            if (node == map || !node->IsShown())
+                return;
+            if (const auto widget = As<Widget>(node);
+                widget && widget->TakesTouches() && node->ScreenBox().Overlaps(button))
+                covers.insert(node->Name());
+            for (const NodePtr& child : node->Children())
+                visit(child);
+        };
+        for (double time = 0; time < kWobbleSeconds; time += kStep) {
+            visit(RunningScene());
+            Wait(kStep);
+        }
+        return covers;
+    }
+
+    // Nothing lies over the button, and a touch just inside each of its corners opens the level.
+    void ExpectTappableAllOver(int levelId, const std::string& when)
+    {
+        EXPECT_THAT(WhatCovers(levelId), IsEmpty()) << when;
+        const Rect box = ButtonBox(levelId);
+        constexpr double kInset = 1;
+        for (const Vec2 corner :
+             {Vec2{box.x + kInset, box.y + kInset}, Vec2{box.Right() - kInset, box.y + kInset},
+              Vec2{box.x + kInset, box.Top() - kInset}, Vec2{box.Right() - kInset, box.Top() - kInset}}) {
+            Tap(corner);
+            Wait(kEntrance);
+            EXPECT_TRUE(PreviewIsOpen()) << when << ", touched at " << corner.x << ", " << corner.y;
+            if (PreviewIsOpen())
+                Open("Button_Close");
+        }
+    }
+
+    void EnterMapAgain()
+    {
+        Open("Button_Home");
+        Open("Button_EnterGame");
+    }
+};
+
+TEST_F(RestingIslands, WhereTheHeroStandsInBothModes)
+{
+    StartAsRegular();
+    EnterMap();
+    for (const EDupType mode : {EDupType::Normal, EDupType::Hard}) {
+        for (const ChapterEntry& chapter : g_Chapters)
+            record.SetOpenStateOfChapter(mode, chapter.Id, 1);
+        if (mode == EDupType::Hard)
+            Open("Button_Hard");
+        for (int levelId = 1; levelId <= kLevelCount; ++levelId) {
+            if (levelId > 1)
+                Win(levelId - 1, levelId - 1, 3, mode);
+            EnterMapAgain();
+            ASSERT_EQ(HeroIsland(), levelId);
+            ExpectTappableAllOver(levelId, fmt::format("level {} in mode {}", levelId, static_cast<int>(mode)));
+        }
+        Win(kLevelCount, kLevelCount, 3, mode);
+    }
+}
+
+TEST_F(RestingIslands, WhereTheToolRevealsOneFromAbove)
+{
+    StartAsRegular();
+    Win(1, 11, 3);
+    record.SetOpenStateOfChapter(EDupType::Normal, 2, 1);
+    EnterMap();
+    As<ScrollView>(Find("PageView"))->ScrollTo(0);
+    Do("reveal Level12");
+    ExpectTappableAllOver(12, "revealed");
+}
+
+// Each gate that lacks stars sends the player on to every level that could still give them.
+TEST_F(RestingIslands, WhereMoreStarsLeadsFromEveryGate)
+{
+    StartAsRegular();
+    EnterMap();
+    int target = 1;
+    for (const ChapterEntry& chapter : g_Chapters) {
+        if (!chapter.NeedStarsToOpen)
+            continue;
+        const int gate = chapter.Levels.front().Id;
+        if (chapter.Id > 2)
+            record.SetOpenStateOfChapter(EDupType::Normal, chapter.Id - 1, 1);
+        Win(target, gate - 1, 1);
+        for (; record.GetCurStars(EDupType::Normal) < *chapter.NeedStarsToOpen; ++target) {
+            EnterMapAgain();
+            TapLevel(gate);
+            Open("Button_More");
+            ExpectTappableAllOver(target, fmt::format("level {} from the gate {}", target, gate));
+            Win(target, target, 3);
+        }
+    }
+    EXPECT_EQ(target, 19) << "levels 1 to 18 are the ones that can lack stars while a gate waits for them";
 }
 
 TEST(Stamina, ComesBackSlowerTheLessIsHeld)
