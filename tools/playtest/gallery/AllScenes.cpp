@@ -128,6 +128,14 @@ void FellTheHome()
     Battle().SetLife(0, Record::GetInstance().getTree().life);
 }
 
+// The free trial's chest is opened while the second wave is announced.
+void OpenTrialDuringBanner(Driver& game)
+{
+    PlayUntil([] { return Screen::Shows("第2波开始"); }).run(game);
+    Drop("Bear3TryOut").run(game);
+    TapFreeTile(game);
+}
+
 // Declines every offer that stands between the battle's end and its result.
 void UntilResult(Driver& game)
 {
@@ -261,6 +269,7 @@ std::vector<Scene> BattleScreens()
         {"battle-boss-replay", Veteran, {Begin(kBossLevel), "wait 8; tap Button_Prewave"}},
         {"battle-gift", Beginner, {Begin(1), Drop("Gift"), TapFreeTile, "wait 1"}},
         {"battle-try-out", Beginner, {Begin(1), Drop("Bear3TryOut"), TapFreeTile, "wait 1"}},
+        {"battle-try-out-over-wave", Beginner, {Begin(1), OpenTrialDuringBanner}},
         {"battle-relive", Veteran, {Begin(5), FellTheHome}},
         {"battle-replay",
          Veteran,
