@@ -276,6 +276,7 @@ std::vector<Scene> BattleScreens()
          {Begin(5), UntilWave(2), [] { DialogBox_RePlay_Alert(Battle(), EReplayKind::HomeHurt); }}},
         {"battle-cheats", Tester, {Begin(1), "key F12"}},
         {"battle-cheat-code", Tester, {Begin(1), "key F8; tap Cheat_Open"}},
+        {"win-cheat-button", Tester, {Begin(2), "key F8; key F2; wait 3"}},
         {"win-reward", Newcomer, {Begin(1), "autoplay; wait 3", "wait 2"}},
         {"win", Beginner, {Begin(2), UntilResult}},
         {"win-festival", Reveller, {Begin(1, 2), UntilResult}},
