@@ -23,7 +23,8 @@ constexpr int kButtonTag = 100;
 constexpr int kPanelTag = 10000;
 constexpr int kMenuTag = 10001;
 constexpr int kKillPanelTag = 10002;
-constexpr ESceneTag kPanelZ = ESceneTag::SelTip; // under every pop-up, whose buttons a panel might hide
+// Under every pop-up and the result screen, whose buttons a panel or the cheat button might hide.
+constexpr ESceneTag kPanelZ = ESceneTag::SelTip;
 
 constexpr int kLastListedWave = 50;
 constexpr double kLinePitch = 28;
@@ -227,7 +228,7 @@ void AddCheatButton(GameScene& scene)
 {
     const auto button = CheatButton("ui/UiKit/btn1_g1.png",
                                     {"Cheat_Open", "我要作弊", [] { CheatIsOpend() ? CheatClose() : CheatOpen(); }});
-    scene.AddAt(button, {320, 900}, kButtonTag, kButtonTag)->SetVisible(false);
+    scene.AddAt(button, {320, 900}, kPanelZ, kButtonTag)->SetVisible(false);
 }
 
 void CheatDamageOpenText(const GameObject& victim, double damage)

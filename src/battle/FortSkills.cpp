@@ -178,6 +178,7 @@ void Fort_LandNet(Building& net, Vec2 point)
         return;
     SetNetted(*tower, true);
     Model_ClearLvUpTip(*tower);
+    GameInterface::CloseRingOf(*tower);
 }
 
 Building* Fort_GetNetOn(const GameObject& tower)

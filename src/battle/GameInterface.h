@@ -56,6 +56,8 @@ void SelectBuilding(GameScene& scene, Vec2 point, TilePos tile);
 bool IsHideTower(const std::string& type);
 // Redraws the food badge when the open ring is this tower's.
 void UpdateFruitCount(const Tower& tower);
+// Closes the open ring when it is this tower's, whose buttons a net has made useless.
+void CloseRingOf(const Tower& tower);
 void BlockedTips(GameScene& scene, Vec2 point);
 void UpdateHomeLife();
 

@@ -49,7 +49,7 @@ void WarnOfLastWave()
     if (Battle().GetLevelType() == ELevelType::Boss)
         GameScene_DoAction();
     else
-        GsMgr_AddTipNodePos(KitSprite("Warning_Lastwave.png"));
+        GsMgr_ShowBattleTip(KitSprite("Warning_Lastwave.png"));
 }
 
 void AnnounceWave(const MonsterCreater& waves, double secondsToWave)
@@ -57,7 +57,7 @@ void AnnounceWave(const MonsterCreater& waves, double secondsToWave)
     const int number = waves.GetTotalRoundCount() * waves.GetLoopCount() + waves.GetCurRound() + 1;
     // A replay has a toast of its own.
     if (!waves.IsCountingAgain())
-        GsMgr_ShowTip_Sprite(BitmapLabel::Create("ui/font/text_battle.fnt", "第" + std::to_string(number) + "波开始"));
+        GsMgr_ShowBattleTip(BitmapLabel::Create("ui/font/text_battle.fnt", "第" + std::to_string(number) + "波开始"));
     Gate().RemoveChild(kGateCountdownTag);
     Gate().Add(Util_CreateCountDownNode(secondsToWave, 0.7), 100, kGateCountdownTag);
 }

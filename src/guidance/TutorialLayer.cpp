@@ -123,13 +123,23 @@ void FillSpeech(Node& bubble, const TutorialTip& tip, bool canSkip)
         AddCaption(bubble, "Skip", "-跳过-", "guide_skip.png", {120, 55});
 }
 
-void Tutorial_AddHeroBg(Node& layer, const TutorialTip& tip)
+// Down to just below what the hero speaks of, where his speech would hide it.
+double SpeechDrop(std::optional<Vec2> subject)
+{
+    const Rect bubble{kSpeechFoot - Vec2{kSpeechSize.width / 2, 0}, kSpeechSize};
+    const Rect spot = subject ? Rect::Around(*subject, kFingerSpot) : Rect{};
+    return bubble.Overlaps(spot) ? bubble.Top() - spot.y + kScreenMargin : 0;
+}
+
+void Tutorial_AddHeroBg(Node& layer, const TutorialTip& tip, std::optional<Vec2> subject)
 {
     layer.Add(Util_GetMaskLayer(150), TutoTag::dimming, TutoTag::dimming);
     const auto speech = layer.Add(Node::Create(), TutoTag::hero, TutoTag::hero);
+    speech->SetPosition({0, -SpeechDrop(subject)});
     speech->AddAt(Uitl_GetHeroModel("stop", g_CurTutorial->m_HeroType, 0.75), kSpeakerFeet, 2);
 
     const auto bubble = speech->AddAt(KitPanel(kBubblePicture, kSpeechSize, kBubbleSlice), kSpeechFoot, 1);
+    bubble->SetName("Speech");
     bubble->AddAt(KitSprite("guide_tail.png"), {62, -5});
     bubble->AddAt(KitSprite("guide_sprig.png"), {14, kSpeechSize.height - 8})->SetScale(1.4);
     const auto fill = [tip, canSkip = !g_CurTutorial->NoSkipFlag](Node& grown) { FillSpeech(grown, tip, canSkip); };
@@ -190,7 +200,7 @@ void Tutorial_AddMaskLayerWithFingerTouchFun(const ShownStep& step)
     if (!step.tip.text.empty() && step.finger)
         AddTipBubble(*layer->Child(TutoTag::finger), step.tip, step.tipOffset);
     else if (!step.tip.text.empty())
-        Tutorial_AddHeroBg(*layer, step.tip);
+        Tutorial_AddHeroBg(*layer, step.tip, step.subject);
     g_Step = kWaitingForTouch;
 }
 

@@ -17,8 +17,9 @@ struct ShownStep {
     double maskSize = 120; // the side of the bright square around the finger
     int nextStep = 0;
     TutorialTip tip;
-    bool anyTouch = false; // a touch away from the finger leads on too
-    Vec2 tipOffset;        // from the finger; the tip gives way to the screen's edges
+    bool anyTouch = false;       // a touch away from the finger leads on too
+    Vec2 tipOffset;              // from the finger; the tip gives way to the screen's edges
+    std::optional<Vec2> subject; // on the screen: what the hero speaks of, which his speech leaves in sight
 };
 
 // Shows the step in place of the last, takes every touch, and lets the lesson wait for the right one.
@@ -26,7 +27,8 @@ void Tutorial_AddMaskLayerWithFingerTouchFun(const ShownStep& step);
 // Keeps touches from the screen until the next step shows.
 void Tutorial_HoldTouches();
 
-// Null while no step is on show. It holds a node named "Finger", or a bubble with captions "Continue" and "Skip".
+// Null while no step is on show. It holds a node named "Finger" with its "Tip", or the hero's "Speech" with captions
+// "Continue" and "Skip".
 NodePtr Tutorial_GetTutorialNode();
 
 // Only in a battle.

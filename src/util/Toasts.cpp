@@ -12,6 +12,8 @@ namespace hg {
 namespace {
 
 constexpr int kToastZ = 10000;
+// Beneath the dimming of pop-ups, and so beneath lessons and the skill's cut-in too.
+constexpr int kBattleTipZ = static_cast<int>(ESceneTag::Mask) - 1;
 constexpr int kDimmingTag = 0;
 constexpr Vec2 kPushUp{0, 45};
 constexpr Vec2 kRise{0, 60};
@@ -40,25 +42,29 @@ Color ColorOf(std::string_view word, std::span<const WordColor> colors)
     return kStrokeBrown;
 }
 
+enum class ToastLayer { Top, UnderPopups };
+
 // The achievement toast's tag lies among the pools', so a pool is known by its name.
-NodePtr PoolAt(Node& scene, int x)
+NodePtr PoolAt(Node& scene, int x, ToastLayer layer)
 {
-    const auto name = "Toasts" + std::to_string(x);
+    const bool top = layer == ToastLayer::Top;
+    const auto name = (top ? "Toasts" : "BattleTips") + std::to_string(x);
     if (auto pool = scene.Child(name))
         return pool;
-    auto pool = scene.Add(Node::Create(), kToastZ, static_cast<int>(ESceneTag::MsgPool) + x);
+    auto pool =
+        scene.Add(Node::Create(), top ? kToastZ : kBattleTipZ, top ? static_cast<int>(ESceneTag::MsgPool) + x : kNoTag);
     pool->SetName(name);
     return pool;
 }
 
-void ShowToast(const NodePtr& toast, std::optional<Vec2> place, ToastLife life)
+void ShowToast(const NodePtr& toast, std::optional<Vec2> place, ToastLife life, ToastLayer layer = ToastLayer::Top)
 {
     const auto scene = RunningScene();
     if (!scene || !toast)
         return;
     (life == ToastLife::Short ? GsMgr_AddTipActions_2 : GsMgr_AddTipActions)(toast);
     const Vec2 point = place.value_or(g_vSize.Center());
-    const auto pool = PoolAt(*scene, static_cast<int>(point.x));
+    const auto pool = PoolAt(*scene, static_cast<int>(point.x), layer);
     for (const auto& earlier : pool->Children())
         earlier->Run(MoveBy(0.3, kPushUp));
     pool->AddAt(toast, point, 1, kNoTag);
@@ -109,6 +115,11 @@ void GsMgr_ShowTip_Sprite(const NodePtr& node, std::optional<Vec2> place, ToastL
     auto holder = Node::Create();
     holder->Add(node)->SetCascade(true);
     ShowToast(holder, place, life);
+}
+
+void GsMgr_ShowBattleTip(const NodePtr& node)
+{
+    ShowToast(node, {}, ToastLife::Standard, ToastLayer::UnderPopups);
 }
 
 void GsMgr_AddTipNodePos(const NodePtr& node, std::optional<Vec2> place)

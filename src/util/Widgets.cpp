@@ -134,9 +134,9 @@ void Util_FixButtonFontTxt(const NodePtr& node, std::string text)
         SetCaption(*button, MenuCaption(std::move(text)));
 }
 
-void Util_AddBtnEffect(const NodePtr& node, double radius, double speed)
+NodePtr Util_AddBtnEffect(const NodePtr& node, double radius, double speed)
 {
-    node->AddAt(StarRing(radius, speed), node->Center(), kButtonEffectTag, kButtonEffectTag);
+    return node->AddAt(StarRing(radius, speed), node->Center(), kButtonEffectTag, kButtonEffectTag);
 }
 
 void Util_RunMoneyAction(const NodePtr& money)

@@ -57,8 +57,8 @@ Ptr<ButtonExten> MakeButton(ButtonDesc desc);
 // Replaces a layout button's title, a key of `g_MenuStrings`, by that caption. Both do nothing for null.
 void Util_FixButtonFont(const NodePtr& node);
 void Util_FixButtonFontTxt(const NodePtr& node, std::string text);
-// Two stars that circle the node's centre, as its child 100.
-void Util_AddBtnEffect(const NodePtr& node, double radius = 40, double speed = 150);
+// Two stars that circle the node's centre, as its child 100, which it answers.
+NodePtr Util_AddBtnEffect(const NodePtr& node, double radius = 40, double speed = 150);
 
 // Pops a money node in and away, and removes it.
 void Util_RunMoneyAction(const NodePtr& money);

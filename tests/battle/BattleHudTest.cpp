@@ -181,6 +181,18 @@ class Cheats : public FlowTest {
     }
 };
 
+TEST_F(Cheats, TheButtonLiesBeneathTheResult)
+{
+    Play(kNormalLevel);
+    Press(Key::F8);
+    const Vec2 button = Screen::CenterOf(*Screen::Get("Cheat_Open"));
+    Press(Key::F2);
+    ASSERT_TRUE(WaitUntil([] { return GsMgr_GetResultTipUI() != nullptr; }));
+    Wait(3);
+    Tap(button);
+    EXPECT_FALSE(Find("Cheat_Confirm"));
+}
+
 TEST_F(Cheats, AddMoneyFeedKillAndWin)
 {
     Play(kNormalLevel);

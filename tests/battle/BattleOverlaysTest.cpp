@@ -9,14 +9,50 @@
 #include "battle/HudHints.h"
 #include "battle/SkillCutIn.h"
 #include "engine/Controls.h"
+#include "engine/Director.h"
+#include "guidance/Tutorial.h"
+#include "guidance/TutorialLayer.h"
 #include "util/HeroModel.h"
 #include "util/RewardPopup.h"
 #include "util/Widgets.h"
+
+#include <algorithm>
 
 namespace hg {
 namespace {
 
 constexpr Vec2 kCentre{320, 480};
+
+// The shown nodes at and below this one, in the order in which they are drawn.
+void DrawnFrom(const NodePtr& node, std::vector<NodePtr>& order)
+{
+    if (!node->IsVisible())
+        return;
+    const auto children = node->Children();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->ZOrder() < 0; ++child)
+        DrawnFrom(*child, order);
+    order.push_back(node);
+    for (; child != children.end(); ++child)
+        DrawnFrom(*child, order);
+}
+
+bool DrawnBeneath(const NodePtr& lower, const NodePtr& upper)
+{
+    std::vector<NodePtr> order;
+    DrawnFrom(RunningScene(), order);
+    const auto lowerAt = std::ranges::find(order, lower);
+    return lowerAt != order.end() && std::find(lowerAt, order.end(), upper) != order.end();
+}
+
+NodePtr ShownText(std::string_view text)
+{
+    std::vector<NodePtr> order;
+    DrawnFrom(RunningScene(), order);
+    const auto found =
+        std::ranges::find(order, std::string(text), [](const NodePtr& node) { return node->Summary().text; });
+    return found == order.end() ? nullptr : *found;
+}
 
 class BattleOverlays : public FlowTest {
     void SetUp() override
@@ -109,6 +145,24 @@ TEST_F(BattleOverlays, TheReplayHintIsMadeOnceAndNeverOnABossLevel)
     Play(kBossLevel);
     Util_ReplayTips(true);
     EXPECT_FALSE(Find(ring));
+}
+
+TEST_F(BattleOverlays, AWaveBannerLiesBeneathPopupsAndLessons)
+{
+    const auto banner = [] { return ShownText("第1波开始"); };
+    const auto bannerShows = [&] { return banner() != nullptr; };
+    ASSERT_TRUE(WaitUntil(bannerShows));
+    Tap("Button_More");
+    ASSERT_TRUE(GsMgr_GetTipUI());
+    EXPECT_TRUE(DrawnBeneath(banner(), SceneChild(ESceneTag::Mask)));
+    EXPECT_TRUE(DrawnBeneath(banner(), GsMgr_GetTipUI()));
+    Tap("Button_Resume");
+
+    Play(kNormalLevel);
+    ASSERT_TRUE(WaitUntil(bannerShows));
+    ASSERT_TRUE(Tutorial_Trigger("MaxTowerStrengthLevel"));
+    Wait(0.1);
+    EXPECT_TRUE(DrawnBeneath(banner(), Tutorial_GetTutorialNode()));
 }
 
 TEST_F(BattleOverlays, ACountDownKeepsPaceWithDoubleSpeed)

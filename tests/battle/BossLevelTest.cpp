@@ -107,6 +107,20 @@ TEST_F(BossLevel, NetsDisableTowersUntilAReplay)
     EXPECT_TRUE(Boss_IsEntering());
 }
 
+TEST_F(BossLevel, ANetClosesTheMenuOfTheTowerThatItLandsOn)
+{
+    ThrowTwoNets();
+    const auto towers = Scene().GetTowers();
+    const auto target = std::ranges::find_if(towers, [](Tower* tower) { return tower->GetExtraArg(kNetMarkSlot) > 0; });
+    ASSERT_NE(target, towers.end());
+    Tap(OnScreen((*target)->GetPosition()));
+    Wait(0.3);
+    ASSERT_TRUE(GameInterface::IsMenuOpen());
+    Wait(4.1);
+    EXPECT_FALSE((*target)->IsEnable());
+    EXPECT_FALSE(GameInterface::IsMenuOpen());
+}
+
 TEST_F(BossLevel, NoNetLandsAfterAReplay)
 {
     ThrowTwoNets();

@@ -25,6 +25,10 @@
 namespace hg {
 namespace {
 
+// Circling lower, the tower book's stars would cross its caption.
+constexpr double kBookStarsRadius = 28;
+constexpr Vec2 kBookStarsRise{0, 20};
+
 NodePtr ShownHub()
 {
     return g_ChooseLvlUIWidget ? g_ChooseLvlUIWidget.Get() : g_ChooseHeroWidget.Get();
@@ -83,7 +87,8 @@ void ShowTowerBookButton(const Node& center)
 void WireUpgrades(const NodePtr& center)
 {
     OnTap(center, "Button_tree", [] { OpenTreeUI(); });
-    Util_AddBtnEffect(OnTap(center, "Button_Tower", [] { OpenShowTowerUI(); }));
+    const auto book = OnTap(center, "Button_Tower", [] { OpenShowTowerUI(); });
+    Util_AddBtnEffect(book, kBookStarsRadius)->SetPosition(book->Center() + kBookStarsRise);
     Util::RegBtnFun(center, "Button_PaoTa", [] { OpenShowTowerUI(); });
     ShowTowerBookButton(*center);
 }

@@ -192,6 +192,13 @@ void GameInterface::UpdateFruitCount(const Tower& tower)
     AddFoodBadge(*ring, tower);
 }
 
+void GameInterface::CloseRingOf(const Tower& tower)
+{
+    const auto holder = MapMenu::Holder();
+    if (holder && holder->Child(EMenuTag::OptTower) && Battle().GetSelectTowerId() == tower.GetObjectId())
+        RemoveMenuTips();
+}
+
 void GameInterface::OperateHome(GameScene& scene, Vec2 point)
 {
     if (HasResult(scene))

@@ -199,7 +199,9 @@ void TutorialPickUpGift_Run()
         GsMgr_CloseTipUI();
         GameInterface::RemoveMenuTips();
         GameScene_SetPause(true);
-        Tutorial_AddMaskLayerWithFingerTouchFun({.nextStep = 2, .tip = g_CurTutorial->tip});
+        Tutorial_AddMaskLayerWithFingerTouchFun({.nextStep = 2,
+                                                 .tip = g_CurTutorial->tip,
+                                                 .subject = Battle().GetTmxLayer()->ToScreen(gift->GetPosition())});
     } else if (g_Step == 2) {
         Tutorial_AddMaskLayerWithFingerTouchFun(
             {.finger = Tutorial_GetMapFinger(kTapFinger, gift->GetPosition()), .nextStep = 3});

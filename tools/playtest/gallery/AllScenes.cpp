@@ -137,6 +137,14 @@ void FellTheHome()
     Battle().SetLife(0, Record::GetInstance().getTree().life);
 }
 
+// The free trial's chest is opened while the second wave is announced.
+void OpenTrialDuringBanner(Driver& game)
+{
+    PlayUntil([] { return Screen::Shows("第2波开始"); }).run(game);
+    Drop("Bear3TryOut").run(game);
+    TapFreeTile(game);
+}
+
 // Declines every offer that stands between the battle's end and its result.
 void UntilResult(Driver& game)
 {
@@ -305,12 +313,14 @@ std::vector<Scene> BattleScreens()
         {"battle-boss-replay", Veteran, {Begin(kBossLevel), "wait 8; tap Button_Prewave"}},
         {"battle-gift", Beginner, {Begin(1), Drop("Gift"), TapFreeTile, "wait 1"}},
         {"battle-try-out", Beginner, {Begin(1), Drop("Bear3TryOut"), TapFreeTile, "wait 1"}},
+        {"battle-try-out-over-wave", Beginner, {Begin(1), OpenTrialDuringBanner}},
         {"battle-relive", Veteran, {Begin(5), FellTheHome}},
         {"battle-replay",
          Veteran,
          {Begin(5), UntilWave(2), [] { DialogBox_RePlay_Alert(Battle(), EReplayKind::HomeHurt); }}},
         {"battle-cheats", Tester, {Begin(1), "key F12"}},
         {"battle-cheat-code", Tester, {Begin(1), "key F8; tap Cheat_Open"}},
+        {"win-cheat-button", Tester, {Begin(2), "key F8; key F2; wait 3"}},
         {"win-reward", Newcomer, {Begin(1), "autoplay; wait 3", "wait 2"}},
         {"win", Beginner, {Begin(2), UntilResult}},
         {"win-festival", Reveller, {Begin(1, 2), UntilResult}},
