@@ -119,6 +119,9 @@ TEST_F(Desktop, TheMouseAndKeysReachAFieldInAWindowThatWasResized)
     const ChildProcess form([&] { return RunForm(heartbeat) == "honey"; });
     ASSERT_TRUE(Eventually([&] { return formIs("running"); }));
     EXPECT_THAT(OnWindow("getwindowgeometry"), HasSubstr("480x720"));
+    EXPECT_THAT(Shell("xprop -id \"$(xdotool search --onlyvisible --class . | head -1)\" WM_NORMAL_HINTS").output,
+                HasSubstr("minimum size: 160 by 240"));
+
 
     // At 800 x 480 the screen is at half size, between margins of 240.
     OnWindow("windowmove 0 0 windowsize --sync %1 800 480 windowfocus");
