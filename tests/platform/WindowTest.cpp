@@ -16,6 +16,7 @@ namespace hg {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kPatienceSeconds = 30;
 
@@ -122,7 +123,6 @@ TEST_F(Desktop, TheMouseAndKeysReachAFieldInAWindowThatWasResized)
     EXPECT_THAT(Shell("xprop -id \"$(xdotool search --onlyvisible --class . | head -1)\" WM_NORMAL_HINTS").output,
                 HasSubstr("minimum size: 160 by 240"));
 
-
     // At 800 x 480 the screen is at half size, between margins of 240.
     OnWindow("windowmove 0 0 windowsize --sync %1 800 480 windowfocus");
     EXPECT_TRUE(Eventually([&] {
@@ -151,6 +151,38 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
     EXPECT_TRUE(game.Stop());
 }
 
+TEST_F(Desktop, TheTerminalGetsOnlyWarningsAndTheLogBesideTheSaveGetsEveryLine)
+{
+    const std::string output = DataDir() + "/output";
+    // The game opens its log once it has started.
+    const auto run = [&](std::string_view options) {
+        Background game(fmt::format("'{}/../honeyguard' --data-dir '{}' {} >'{}' 2>&1", ResourceFolder(), DataDir(),
+                                    options, output));
+        EXPECT_TRUE(Eventually(
+            [&] { return Shell(fmt::format("test '{}'/*/honeyguard.log -nt '{}'", DataDir(), output)).status == 0; }));
+        EXPECT_TRUE(game.Stop());
+        return DiskFiles().Read(output).bytes;
+    };
+    const auto logFile = [&](std::string_view ending = "") {
+        return Shell(fmt::format("cat '{}'/*/honeyguard.log{}", DataDir(), ending)).output;
+    };
+
+    EXPECT_EQ(run(""), "");
+    EXPECT_THAT(logFile(), HasSubstr("visible size 640 x 960"));
+    EXPECT_THAT(logFile(), HasSubstr("device info: ***^"));
+
+    Shell(fmt::format("for save in '{}'/*/record.dat; do echo damaged >\"$save\"; done", DataDir()));
+    const std::string warned = run("");
+    EXPECT_THAT(warned, testing::StartsWith("warning: "));
+    EXPECT_THAT(warned, HasSubstr("record.dat is damaged and was set aside"));
+    EXPECT_THAT(warned, Not(HasSubstr("visible size")));
+    EXPECT_THAT(logFile(), HasSubstr("visible size"));
+    EXPECT_THAT(logFile(".1"), Not(HasSubstr("damaged")));
+
+    EXPECT_THAT(run("--debug"), HasSubstr("visible size 640 x 960"));
+    EXPECT_THAT(logFile(".1"), HasSubstr("damaged"));
+}
+
 // Each stage repeats steps that do no harm when they come too early or too late, until the game shows that it is
 // through.
 TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
@@ -165,11 +197,12 @@ TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
         Record::GetInstance().setRegister(1, {}, 1);
         Quit();
     });
-    const std::string log = DataDir() + "/log";
+    const std::string output = DataDir() + "/output";
     Background game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)",
-                                ResourceFolder(), DataDir(), log));
+                                ResourceFolder(), DataDir(), output));
     const auto logged = [&](std::string_view first, std::string_view then = "") {
-        const std::string text = DiskFiles().Read(log).bytes;
+        const std::string text =
+            Shell(fmt::format("cat '{}'/*/honeyguard.log '{}' 2>/dev/null", DataDir(), output)).output;
         return text.find(then, text.find(first)) != std::string::npos;
     };
 
