@@ -259,6 +259,8 @@ TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
 
     const std::pair<const char*, const char*> failures[] = {
         {"./honeyguard --fly", "--fly"},
+        {"./honeyguard --activity-host :::::", "--activity-host"},
+        {"./honeyguard --activity-host 127.0.0.1:99999", "127.0.0.1:99999"},
         {"timeout 20 ./honeyguard", "no display"},
         {"mkdir -p tests/alone && cp honeyguard tests/alone && tests/alone/honeyguard", "resources are missing"}};
     for (const auto& [command, reason] : failures) {
