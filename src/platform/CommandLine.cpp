@@ -62,7 +62,7 @@ void Declare(CLI::App& app, const Option& option, Arguments& arguments)
     if (option.kind == Option::Kind::Folder)
         declared->check(CLI::ExistingDirectory);
     if (option.kind == Option::Kind::Address)
-        declared->check(CLI::Validator(CheckAddress, "HOST:PORT"));
+        declared->check(CLI::Validator(CheckAddress, ""))->type_name("HOST:PORT");
     if (!option.choices.empty())
         declared->check(CLI::IsMember(option.choices));
 }
