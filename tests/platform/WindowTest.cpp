@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <regex>
 #include <thread>
 
 namespace hg {
@@ -19,6 +20,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kPatienceSeconds = 30;
+constexpr const char* kDesktopId = "example.honeyguard.Honeyguard";
 
 // A program in the background, which is asked to end when this goes. `Line` reads its output.
 class Background {
@@ -235,8 +237,8 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     const std::string prefix = DataDir() + "/my games";
     ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}'", prefix)).status, 0);
     const auto entry = [&](std::string_view key) {
-        return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/honeyguard.desktop' | tr -d '\\n'", key,
-                                 prefix))
+        return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/{}.desktop' | tr -d '\\n'", key, prefix,
+                                 kDesktopId))
             .output;
     };
     EXPECT_TRUE(DiskFiles().Exists(fmt::format("{}/share/icons/hicolor/128x128/apps/{}.png", prefix, entry("Icon"))));
@@ -247,6 +249,52 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     EXPECT_TRUE(
         Eventually([&] { return Shell(fmt::format("test -s '{}'/honeyguard/*/record.dat", DataDir())).status == 0; }));
     EXPECT_TRUE(game.Stop());
+}
+
+using Installed = GameTest;
+
+TEST_F(Installed, HasAValidEntryAndMetainfoIconsOfEachSizeAndAManualAndLeavesTheBuildAlone)
+{
+    const std::string prefix = DataDir() + "/a prefix";
+    const std::string share = prefix + "/share/";
+    const std::string start = DataDir() + "/start";
+    ASSERT_TRUE(DiskFiles().Write(start, ""));
+    ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}' >/dev/null", prefix)).status, 0);
+    // But for CMake's own list of what it installed.
+    EXPECT_EQ(Shell(fmt::format("find . -type f -newer '{}' ! -name install_manifest.txt -exec grep -lF '{}' {{}} +",
+                                start, prefix))
+                  .output,
+              "");
+
+    EXPECT_EQ(Shell(fmt::format("desktop-file-validate '{}applications/{}.desktop' 2>&1", share, kDesktopId)).output,
+              "");
+    const ShellResult metainfo = Shell(fmt::format("appstreamcli validate-tree --no-net '{}' 2>&1", prefix));
+    EXPECT_EQ(metainfo.status, 0) << metainfo.output;
+
+    const auto sizeOf = [](const std::string& png) {
+        const std::string bytes = DiskFiles().Read(png, 24).bytes;
+        const auto number = [&](std::size_t at) {
+            return bytes.size() < at + 4 ? 0 : int(std::uint8_t(bytes[at + 2])) << 8 | std::uint8_t(bytes[at + 3]);
+        };
+        return std::pair{number(16), number(20)};
+    };
+    for (const int side : {16, 32, 48, 64, 128, 256, 512})
+        EXPECT_EQ(sizeOf(fmt::format("{0}icons/hicolor/{1}x{1}/apps/{2}.png", share, side, kDesktopId)),
+                  std::pair(side, side));
+    EXPECT_THAT(DiskFiles().Read(fmt::format("{}icons/hicolor/scalable/apps/{}.svg", share, kDesktopId)).bytes,
+                testing::StartsWith("<svg "));
+
+    const std::string page = share + "man/man6/honeyguard.6";
+    EXPECT_EQ(Shell(fmt::format("man --warnings -l '{}' 2>&1 >/dev/null", page)).output, "");
+    const std::string manual = Shell(fmt::format("MANWIDTH=200 man -l '{}'", page)).output;
+    const std::string help = Shell("./honeyguard --help").output;
+    const std::regex longOption("--[a-z-]+");
+    for (std::sregex_iterator option(help.begin(), help.end(), longOption), end; option != end; ++option)
+        EXPECT_THAT(manual, HasSubstr(option->str()));
+    const std::string version = Shell("./honeyguard --version | cut -d' ' -f2 | tr -d '\\n'").output;
+    EXPECT_THAT(manual, HasSubstr("Honeyguard " + version));
+    EXPECT_THAT(DiskFiles().Read(fmt::format("{}metainfo/{}.metainfo.xml", share, kDesktopId)).bytes,
+                HasSubstr(fmt::format(R"(<release version="{}")", version)));
 }
 
 TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
