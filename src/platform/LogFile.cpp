@@ -46,10 +46,14 @@ void LogFile::StartFile()
 
 void LogFile::Write(Log::Level level, std::string_view line)
 {
-    const std::string text = Log::Tagged(level, line);
+    std::string text = Log::Tagged(level, line);
     const std::lock_guard lock(m_Mutex);
     if (m_Verbose || level != Log::Level::Info)
         std::fwrite(text.data(), 1, text.size(), stderr);
+    if (text.size() > kLimit) {
+        text.resize(kLimit - 1);
+        text += '\n';
+    }
     if (m_Path.empty()) {
         if (m_Waiting.size() + text.size() <= kLimit)
             m_Waiting += text;

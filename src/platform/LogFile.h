@@ -24,7 +24,7 @@ public:
     LogFile& operator=(const LogFile&) = delete;
 
     // Until the file is opened its lines wait. The file that was there becomes PATH.1, and so does this one once it
-    // holds `kLimit` bytes.
+    // holds `kLimit` bytes. A longer line is cut short in the file.
     void Open(const std::string& path);
 
 private:

@@ -121,23 +121,23 @@ TEST_F(Platform, TheLogFileTakesWhatCameBeforeItKeepsTheRunBeforeAndStaysBounded
     DiskFiles files;
     const std::string path = DataDir() + "/honeyguard.log";
     const auto sizeOf = [&](const std::string& file) { return files.Read(file).bytes.size(); };
-    const std::string line(999, 'x');
     ASSERT_TRUE(files.Write(path, "the run before\n"));
-    {
-        LogFile log(false);
-        Log::Info("before the file");
-        log.Open(path);
-        EXPECT_EQ(files.Read(path + ".1").bytes, "the run before\n");
-        EXPECT_EQ(files.Read(path).bytes, "before the file\n");
+    LogFile log(false);
+    Log::Info("before the file");
+    log.Open(path);
+    EXPECT_EQ(files.Read(path + ".1").bytes, "the run before\n");
+    EXPECT_EQ(files.Read(path).bytes, "before the file\n");
 
-        for (std::size_t i = 0; i < 5 * LogFile::kLimit / line.size() / 2; ++i)
-            Log::Info("{}", line);
-        Log::Warning("the last");
-    }
-    EXPECT_THAT(files.Read(path).bytes, testing::EndsWith("x\nwarning: the last\n"));
+    const std::string line(999, 'x');
+    for (std::size_t i = 0; i < 5 * LogFile::kLimit / line.size() / 2; ++i)
+        Log::Info("{}", line);
     EXPECT_THAT(sizeOf(path), testing::AllOf(testing::Gt(LogFile::kLimit / 3), testing::Lt(LogFile::kLimit * 2 / 3)));
     EXPECT_THAT(sizeOf(path + ".1"),
                 testing::AllOf(testing::Gt(LogFile::kLimit - line.size()), testing::Le(LogFile::kLimit)));
+
+    Log::Info("{}", std::string(2 * LogFile::kLimit, 'y'));
+    EXPECT_EQ(sizeOf(path), LogFile::kLimit);
+    EXPECT_THAT(files.Read(path).bytes, testing::AllOf(testing::StartsWith("yyy"), testing::EndsWith("yyy\n")));
 }
 
 TEST(Pacing, GivesSixtyTicksASecondAtAnyFrameRateAndDropsAStall)
