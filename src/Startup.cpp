@@ -124,7 +124,7 @@ void StartTimers()
 // Written as it is, so that start-up meets it like any file that an earlier run left.
 void PlantRecord(const std::string& text)
 {
-    const std::string path = FileService::GetInstance().PathOf(Record::GetInstance().GetKey(), kSaveFileName);
+    const std::string path = PathBesideSave(kSaveFileName);
     if (!GetServices().files->Write(path, text))
         throw std::runtime_error("cannot write " + path);
 }
@@ -208,6 +208,11 @@ EStartResult StartGame(const Settings& settings)
     }
     FileService::GetInstance().Flush();
     return result;
+}
+
+std::string PathBesideSave(const std::string& name)
+{
+    return FileService::GetInstance().PathOf(Record::GetInstance().GetKey(), name);
 }
 
 void EndGameFrame()

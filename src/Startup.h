@@ -32,6 +32,9 @@ enum class EStartResult {
 // Call once, when the engine has its files, clock and sound. Unless it gives Running, exit with a failure.
 EStartResult StartGame(const Settings& settings);
 
+// Where a file of that name lies beside the save, once StartGame has run.
+std::string PathBesideSave(const std::string& name);
+
 // Call after every tick: writes what the frame saved.
 void EndGameFrame();
 

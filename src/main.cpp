@@ -8,6 +8,7 @@
 #include "platform/CurlHttp.h"
 #include "platform/DiskFiles.h"
 #include "platform/Font.h"
+#include "platform/LogFile.h"
 #include "platform/Mixer.h"
 #include "platform/PlatformError.h"
 #include "platform/Window.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kTitle = "蜜林守卫 Honeyguard";
 constexpr const char* kIcon = "images/app_icon.png";
+constexpr const char* kLogName = "honeyguard.log";
 
 Usage GameUsage()
 {
@@ -27,8 +29,8 @@ Usage GameUsage()
     return {"honeyguard",
             "Honeyguard (蜜林守卫), a tower-defence game. The mouse is the finger, and Escape goes back.",
             {{"--data-dir", Text, "Where progress is saved (default: $XDG_DATA_HOME/honeyguard)"},
-             {"--activity-host", Text, "HOST:PORT of the festival's web service (default: none)"},
-             {"--debug", Flag, "Turn the cheats on"}}};
+             {"--activity-host", Address, "HOST:PORT of the festival's web service (default: none)"},
+             {"--debug", Flag, "Turn the cheats on, and show the whole log"}}};
 }
 
 Settings SettingsFrom(const Arguments& arguments)
@@ -48,17 +50,20 @@ std::string FindResources()
     return *icon;
 }
 
-void Start(const Settings& settings)
+// The log's file lies beside the save, which only a running game holds.
+void Start(const Settings& settings, LogFile& log)
 {
     const EStartResult result = StartGame(settings);
     if (result == EStartResult::AlreadyRunning)
         throw PlatformError("the game is already running with this save");
     if (result != EStartResult::Running)
         throw PlatformError("the game could not start; the log above says why");
+    log.Open(PathBesideSave(kLogName));
 }
 
 void Play(const Settings& settings)
 {
+    LogFile log(settings.debug);
     DiskFiles files;
     GetServices().files = &files;
     const std::string icon = FindResources();
@@ -71,7 +76,7 @@ void Play(const Settings& settings)
     const std::unique_ptr<Audio> audio = OpenMixer();
     GetServices() = {&files, &font, &clock, audio.get(), &http, &window};
 
-    Start(settings);
+    Start(settings, log);
     FileService::GetInstance().WriteInBackground();
     window.Run([] {
         Director::Get().Tick();

@@ -113,7 +113,7 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     // A file that goes bad while the game runs is no reason to lose what the game knows to be sound.
     const std::optional<std::string> known = std::exchange(file.onDisk, {});
     if (content.status == Status::Unreadable)
-        Log::Info("{} cannot be read and will not be overwritten", path);
+        Log::Warning("{} cannot be read and will not be overwritten", path);
     const std::optional<std::string> keptAs =
         content.status == Status::Ok ? SetAside(path, content.bytes) : std::nullopt;
     if (content.status != Status::Missing)
@@ -132,13 +132,13 @@ std::string FileService::Recover(const std::string& path, const TextCheck& isSou
     const std::string backupPath = path + kBackupEnding;
     const FileContent backup = ReadWhole(*m_Disk, backupPath);
     if (IsLoadable(backup, isSound)) {
-        Log::Info("loaded the backup {}", backupPath);
+        Log::Warning("loaded the backup {}", backupPath);
         return backup.bytes;
     }
     // The backup may be the last trace of the player's progress, and the second save from now would replace it.
     if (backup.status == Status::Unreadable || (backup.status == Status::Ok && !SetAside(backupPath, backup.bytes)))
         m_Files[path].isBackupGuarded = true;
-    Log::Info("{} has no sound backup; starting from the defaults", path);
+    Log::Warning("{} has no sound backup; starting from the defaults", path);
     return "";
 }
 
@@ -151,10 +151,10 @@ std::optional<std::string> FileService::SetAside(const std::string& path, const 
         copy = fmt::format("{}.damaged-{}", path, number);
     const bool kept = bytes.size() > kMaxFileSize ? m_Disk->Rename(path, copy) : m_Disk->Write(copy, bytes);
     if (!kept) {
-        Log::Info("{} is damaged, could not be set aside and will not be overwritten", path);
+        Log::Warning("{} is damaged, could not be set aside and will not be overwritten", path);
         return std::nullopt;
     }
-    Log::Info("{} is damaged and was set aside as {}", path, copy);
+    Log::Warning("{} is damaged and was set aside as {}", path, copy);
     return copy;
 }
 
@@ -225,7 +225,7 @@ void FileService::NoteOutcome(bool written)
     if (!written && !m_IsFailing && failed != m_Files.end()) {
         for (const auto& [path, file] : m_Files)
             if (file.pending)
-                Log::Info("could not write {}; it stays in memory and will be tried again", path);
+                Log::Warning("could not write {}; it stays in memory and will be tried again", path);
         listener.OnWritesFail(failed->first);
     }
     if (written && m_IsFailing)
@@ -240,7 +240,7 @@ bool FileService::Commit(const std::string& path, File& file)
         if (file.isGuarded || !m_Disk->MakeFolder(FolderOf(path)) || !Replace(path, *file.pending))
             return false;
         if (file.onDisk && !file.isBackupGuarded && !Replace(path + kBackupEnding, *file.onDisk))
-            Log::Info("could not write the backup of {}", path);
+            Log::Warning("could not write the backup of {}", path);
     }
     file.onDisk = std::exchange(file.pending, {});
     return true;

@@ -17,8 +17,14 @@ void Write(Level level, std::string_view line)
     if (s_Sink)
         return s_Sink(level, line);
     // Not fmt::print, which throws when the disk behind standard error is full.
-    const std::string text = fmt::format("{}{}\n", level == Level::Error ? "error: " : "", line);
+    const std::string text = Tagged(level, line);
     std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+std::string Tagged(Level level, std::string_view line)
+{
+    const char* tag = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+    return fmt::format("{}{}\n", tag, line);
 }
 
 void SetSink(std::function<void(Level, std::string_view)> sink)

@@ -2,10 +2,46 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 namespace hg {
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr int kLargestPort = 65535;
+
+bool IsPort(std::string_view text)
+{
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return error == std::errc() && end == text.data() + text.size() && port >= 1 && port <= kLargestPort;
+}
+
+bool IsMadeOf(std::string_view text, std::string_view punctuation)
+{
+    return !text.empty() && std::ranges::all_of(text, [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || punctuation.find(c) != std::string_view::npos;
+    });
+}
+
+bool IsAddress(std::string_view text)
+{
+    if (text.starts_with('[')) {
+        const std::size_t end = text.find(']');
+        return end != std::string_view::npos && IsMadeOf(text.substr(1, end - 1), ":.") &&
+               text.substr(end + 1).starts_with(':') && IsPort(text.substr(end + 2));
+    }
+    const std::size_t colon = text.find(':');
+    return IsMadeOf(text.substr(0, colon), ".-_") &&
+           (colon == std::string_view::npos || IsPort(text.substr(colon + 1)));
+}
+
+std::string CheckAddress(const std::string& text)
+{
+    return IsAddress(text) ? "" : "'" + text + "' is not HOST:PORT with a port of 1 to 65535";
+}
 
 void Declare(CLI::App& app, const Option& option, Arguments& arguments)
 {
@@ -25,6 +61,8 @@ void Declare(CLI::App& app, const Option& option, Arguments& arguments)
         declared->check(CLI::ExistingFile);
     if (option.kind == Option::Kind::Folder)
         declared->check(CLI::ExistingDirectory);
+    if (option.kind == Option::Kind::Address)
+        declared->check(CLI::Validator(CheckAddress, ""))->type_name("HOST:PORT");
     if (!option.choices.empty())
         declared->check(CLI::IsMember(option.choices));
 }

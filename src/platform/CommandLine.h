@@ -10,7 +10,9 @@
 namespace hg {
 
 struct Option {
-    enum class Kind { Flag, Text, Integer, File, Folder };
+    // An address is HOST:PORT, with a port of 1 to 65535. A name may leave the port out; an IPv6 address is in
+    // brackets.
+    enum class Kind { Flag, Text, Integer, File, Folder, Address };
 
     // Without leading dashes it is a positional argument, which must be given.
     std::string name;

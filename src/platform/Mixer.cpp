@@ -127,7 +127,7 @@ std::unique_ptr<Audio> OpenMixer()
     auto mixer = std::make_unique<Mixer>();
     if (mixer->Open())
         return mixer;
-    Log::Info("no sound device, so the game is silent: {}", SDL_GetError());
+    Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
     return nullptr;
 }
 

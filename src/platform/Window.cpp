@@ -32,8 +32,6 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, const SdlSubsystem& vide
                                                3 * third, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window)
         throw PlatformError(std::string("cannot open the window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window.get(), int(kScreenSize.width * kSmallestScale),
-                             int(kScreenSize.height * kSmallestScale));
     return window;
 }
 
@@ -42,6 +40,9 @@ SdlPtr<SDL_Renderer> OpenOutput(SDL_Window& window)
     SdlPtr<SDL_Renderer> output(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!output)
         throw PlatformError(std::string("cannot draw in the window: ") + SDL_GetError());
+    // Only now: a renderer may build the window anew, and what the window manager was told goes with the old one.
+    SDL_SetWindowMinimumSize(&window, int(kScreenSize.width * kSmallestScale),
+                             int(kScreenSize.height * kSmallestScale));
     return output;
 }
 

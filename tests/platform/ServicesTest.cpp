@@ -1,10 +1,13 @@
+#include "engine/Log.h"
 #include "platform/CurlHttp.h"
 #include "platform/DiskFiles.h"
+#include "platform/LogFile.h"
 #include "platform/Mixer.h"
 #include "platform/Pacer.h"
 #include "playtest/ChildProcess.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <thread>
@@ -111,6 +114,30 @@ TEST_F(Platform, PlaysTheDesktopsSoundForAPhonesAndIsSilentWithoutADevice)
     mixer->StopEffect(mixer->PlayEffect("res/sound/android/lingjiang.ogg"));
     ExpectError("absent.wav");
     mixer->PlayEffect("absent.wav");
+}
+
+TEST_F(Platform, TheLogFileTakesWhatCameBeforeItKeepsTheRunBeforeAndStaysBounded)
+{
+    DiskFiles files;
+    const std::string path = DataDir() + "/honeyguard.log";
+    const auto sizeOf = [&](const std::string& file) { return files.Read(file).bytes.size(); };
+    ASSERT_TRUE(files.Write(path, "the run before\n"));
+    LogFile log(false);
+    Log::Info("before the file");
+    log.Open(path);
+    EXPECT_EQ(files.Read(path + ".1").bytes, "the run before\n");
+    EXPECT_EQ(files.Read(path).bytes, "before the file\n");
+
+    const std::string line(999, 'x');
+    for (std::size_t i = 0; i < 5 * LogFile::kLimit / line.size() / 2; ++i)
+        Log::Info("{}", line);
+    EXPECT_THAT(sizeOf(path), testing::AllOf(testing::Gt(LogFile::kLimit / 3), testing::Lt(LogFile::kLimit * 2 / 3)));
+    EXPECT_THAT(sizeOf(path + ".1"),
+                testing::AllOf(testing::Gt(LogFile::kLimit - line.size()), testing::Le(LogFile::kLimit)));
+
+    Log::Info("{}", std::string(2 * LogFile::kLimit, 'y'));
+    EXPECT_EQ(sizeOf(path), LogFile::kLimit);
+    EXPECT_THAT(files.Read(path).bytes, testing::AllOf(testing::StartsWith("yyy"), testing::EndsWith("yyy\n")));
 }
 
 TEST(Pacing, GivesSixtyTicksASecondAtAnyFrameRateAndDropsAStall)

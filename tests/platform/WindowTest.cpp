@@ -10,14 +10,17 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <regex>
 #include <thread>
 
 namespace hg {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kPatienceSeconds = 30;
+constexpr const char* kDesktopId = "example.honeyguard.Honeyguard";
 
 // A program in the background, which is asked to end when this goes. `Line` reads its output.
 class Background {
@@ -119,6 +122,8 @@ TEST_F(Desktop, TheMouseAndKeysReachAFieldInAWindowThatWasResized)
     const ChildProcess form([&] { return RunForm(heartbeat) == "honey"; });
     ASSERT_TRUE(Eventually([&] { return formIs("running"); }));
     EXPECT_THAT(OnWindow("getwindowgeometry"), HasSubstr("480x720"));
+    EXPECT_THAT(Shell("xprop -id \"$(xdotool search --onlyvisible --class . | head -1)\" WM_NORMAL_HINTS").output,
+                HasSubstr("minimum size: 160 by 240"));
 
     // At 800 x 480 the screen is at half size, between margins of 240.
     OnWindow("windowmove 0 0 windowsize --sync %1 800 480 windowfocus");
@@ -148,6 +153,38 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
     EXPECT_TRUE(game.Stop());
 }
 
+TEST_F(Desktop, TheTerminalGetsOnlyWarningsAndTheLogBesideTheSaveGetsEveryLine)
+{
+    const std::string output = DataDir() + "/output";
+    // The game opens its log once it has started.
+    const auto run = [&](std::string_view options) {
+        Background game(fmt::format("'{}/../honeyguard' --data-dir '{}' {} >'{}' 2>&1", ResourceFolder(), DataDir(),
+                                    options, output));
+        EXPECT_TRUE(Eventually(
+            [&] { return Shell(fmt::format("test '{}'/*/honeyguard.log -nt '{}'", DataDir(), output)).status == 0; }));
+        EXPECT_TRUE(game.Stop());
+        return DiskFiles().Read(output).bytes;
+    };
+    const auto logFile = [&](std::string_view ending = "") {
+        return Shell(fmt::format("cat '{}'/*/honeyguard.log{}", DataDir(), ending)).output;
+    };
+
+    EXPECT_EQ(run(""), "");
+    EXPECT_THAT(logFile(), HasSubstr("visible size 640 x 960"));
+    EXPECT_THAT(logFile(), HasSubstr("device info: ***^"));
+
+    Shell(fmt::format("for save in '{}'/*/record.dat; do echo damaged >\"$save\"; done", DataDir()));
+    const std::string warned = run("");
+    EXPECT_THAT(warned, testing::StartsWith("warning: "));
+    EXPECT_THAT(warned, HasSubstr("record.dat is damaged and was set aside"));
+    EXPECT_THAT(warned, Not(HasSubstr("visible size")));
+    EXPECT_THAT(logFile(), HasSubstr("visible size"));
+    EXPECT_THAT(logFile(".1"), Not(HasSubstr("damaged")));
+
+    EXPECT_THAT(run("--debug"), HasSubstr("visible size 640 x 960"));
+    EXPECT_THAT(logFile(".1"), HasSubstr("damaged"));
+}
+
 // Each stage repeats steps that do no harm when they come too early or too late, until the game shows that it is
 // through.
 TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
@@ -162,11 +199,12 @@ TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
         Record::GetInstance().setRegister(1, {}, 1);
         Quit();
     });
-    const std::string log = DataDir() + "/log";
+    const std::string output = DataDir() + "/output";
     Background game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)",
-                                ResourceFolder(), DataDir(), log));
+                                ResourceFolder(), DataDir(), output));
     const auto logged = [&](std::string_view first, std::string_view then = "") {
-        const std::string text = DiskFiles().Read(log).bytes;
+        const std::string text =
+            Shell(fmt::format("cat '{}'/*/honeyguard.log '{}' 2>/dev/null", DataDir(), output)).output;
         return text.find(then, text.find(first)) != std::string::npos;
     };
 
@@ -199,8 +237,8 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     const std::string prefix = DataDir() + "/my games";
     ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}'", prefix)).status, 0);
     const auto entry = [&](std::string_view key) {
-        return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/honeyguard.desktop' | tr -d '\\n'", key,
-                                 prefix))
+        return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/{}.desktop' | tr -d '\\n'", key, prefix,
+                                 kDesktopId))
             .output;
     };
     EXPECT_TRUE(DiskFiles().Exists(fmt::format("{}/share/icons/hicolor/128x128/apps/{}.png", prefix, entry("Icon"))));
@@ -213,6 +251,52 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     EXPECT_TRUE(game.Stop());
 }
 
+using Installed = GameTest;
+
+TEST_F(Installed, HasAValidEntryAndMetainfoIconsOfEachSizeAndAManualAndLeavesTheBuildAlone)
+{
+    const std::string prefix = DataDir() + "/a prefix";
+    const std::string share = prefix + "/share/";
+    const std::string start = DataDir() + "/start";
+    ASSERT_TRUE(DiskFiles().Write(start, ""));
+    ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}' >/dev/null", prefix)).status, 0);
+    // But for CMake's own list of what it installed.
+    EXPECT_EQ(Shell(fmt::format("find . -type f -newer '{}' ! -name install_manifest.txt -exec grep -lF '{}' {{}} +",
+                                start, prefix))
+                  .output,
+              "");
+
+    EXPECT_EQ(Shell(fmt::format("desktop-file-validate '{}applications/{}.desktop' 2>&1", share, kDesktopId)).output,
+              "");
+    const ShellResult metainfo = Shell(fmt::format("appstreamcli validate-tree --no-net '{}' 2>&1", prefix));
+    EXPECT_EQ(metainfo.status, 0) << metainfo.output;
+
+    const auto sizeOf = [](const std::string& png) {
+        const std::string bytes = DiskFiles().Read(png, 24).bytes;
+        const auto number = [&](std::size_t at) {
+            return bytes.size() < at + 4 ? 0 : int(std::uint8_t(bytes[at + 2])) << 8 | std::uint8_t(bytes[at + 3]);
+        };
+        return std::pair{number(16), number(20)};
+    };
+    for (const int side : {16, 32, 48, 64, 128, 256, 512})
+        EXPECT_EQ(sizeOf(fmt::format("{0}icons/hicolor/{1}x{1}/apps/{2}.png", share, side, kDesktopId)),
+                  std::pair(side, side));
+    EXPECT_THAT(DiskFiles().Read(fmt::format("{}icons/hicolor/scalable/apps/{}.svg", share, kDesktopId)).bytes,
+                testing::StartsWith("<svg "));
+
+    const std::string page = share + "man/man6/honeyguard.6";
+    EXPECT_EQ(Shell(fmt::format("man --warnings -l '{}' 2>&1 >/dev/null", page)).output, "");
+    const std::string manual = Shell(fmt::format("MANWIDTH=200 man -l '{}'", page)).output;
+    const std::string help = Shell("./honeyguard --help").output;
+    const std::regex longOption("--[a-z-]+");
+    for (std::sregex_iterator option(help.begin(), help.end(), longOption), end; option != end; ++option)
+        EXPECT_THAT(manual, HasSubstr(option->str()));
+    const std::string version = Shell("./honeyguard --version | cut -d' ' -f2 | tr -d '\\n'").output;
+    EXPECT_THAT(manual, HasSubstr("Honeyguard " + version));
+    EXPECT_THAT(DiskFiles().Read(fmt::format("{}metainfo/{}.metainfo.xml", share, kDesktopId)).bytes,
+                HasSubstr(fmt::format(R"(<release version="{}")", version)));
+}
+
 TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
 {
     const auto run = [](const std::string& command) {
@@ -223,6 +307,8 @@ TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
 
     const std::pair<const char*, const char*> failures[] = {
         {"./honeyguard --fly", "--fly"},
+        {"./honeyguard --activity-host :::::", "--activity-host"},
+        {"./honeyguard --activity-host 127.0.0.1:99999", "127.0.0.1:99999"},
         {"timeout 20 ./honeyguard", "no display"},
         {"mkdir -p tests/alone && cp honeyguard tests/alone && tests/alone/honeyguard", "resources are missing"}};
     for (const auto& [command, reason] : failures) {

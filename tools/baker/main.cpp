@@ -1,5 +1,6 @@
 // The resource baker's command line.
 #include "baker/Bake.h"
+#include "baker/Icons.h"
 #include "baker/Preview.h"
 
 #include <cstdio>
@@ -8,8 +9,9 @@ namespace {
 
 using namespace hg::baker;
 
-constexpr const char* kUsage = "usage: baker SOURCES TARGET             bakes a folder of resources\n"
-                               "       baker --preview SHEET.svg OUT.png  shows every picture of a sheet\n";
+constexpr const char* kUsage = "usage: baker SOURCES TARGET                      bakes a folder of resources\n"
+                               "       baker --preview SHEET.svg OUT.png           shows every picture of a sheet\n"
+                               "       baker --icons SOURCES SHEET.svg NAME TARGET  bakes the desktop's icons\n";
 
 int BakeFolder(const fs::path& sources, const fs::path& target)
 {
@@ -25,6 +27,10 @@ int Run(const std::vector<std::string>& arguments)
 {
     if (arguments.size() == 3 && arguments[0] == "--preview") {
         WriteFile(arguments[2], Preview(arguments[1]));
+        return EXIT_SUCCESS;
+    }
+    if (arguments.size() == 5 && arguments[0] == "--icons") {
+        BakeIcons(arguments[1], arguments[2], arguments[3], arguments[4]);
         return EXIT_SUCCESS;
     }
     if (arguments.size() == 2 && !arguments[0].starts_with('-'))

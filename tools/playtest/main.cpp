@@ -17,7 +17,7 @@ Usage ToolUsage()
                  {"--now", Integer, "The wall clock at the start, in seconds since the epoch"},
                  {"--seed", Integer, "The seed that overrides every other"},
                  {"--res", Folder, "Searched before the game's own resources"},
-                 {"--activity-host", Text, "HOST:PORT of the festival's web service"},
+                 {"--activity-host", Address, "HOST:PORT of the festival's web service"},
                  {"--phone", Flag, "Run as on a phone, with a stand-in host"},
                  {"--device-info", Text, "The stand-in host's device text"},
                  {"--control", Text, "The stand-in host's control text"},
