@@ -27,3 +27,9 @@ install(CODE "
     message(STATUS \"Installing: \${entry_file}\")
     file(WRITE \"\${entry_file}\" \"\${entry}\")
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry_file}\")")
+
+# An earlier version named its entry and icon plainly; left behind, they would put the game in the menu twice.
+install(CODE "
+    get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+    file(REMOVE \"\$ENV{DESTDIR}\${prefix}/share/applications/honeyguard.desktop\"
+                \"\$ENV{DESTDIR}\${prefix}/share/icons/hicolor/128x128/apps/honeyguard.png\")")

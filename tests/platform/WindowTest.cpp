@@ -235,7 +235,10 @@ TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
 TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
 {
     const std::string prefix = DataDir() + "/my games";
+    const std::string earlierEntry = prefix + "/share/applications/honeyguard.desktop";
+    ASSERT_EQ(Shell(fmt::format("mkdir -p \"$(dirname '{0}')\" && touch '{0}'", earlierEntry)).status, 0);
     ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}'", prefix)).status, 0);
+    EXPECT_FALSE(DiskFiles().Exists(earlierEntry)) << "the menu would show the game twice";
     const auto entry = [&](std::string_view key) {
         return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/{}.desktop' | tr -d '\\n'", key, prefix,
                                  kDesktopId))
