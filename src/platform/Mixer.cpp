@@ -5,6 +5,8 @@
 #include "platform/Sdl.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -112,6 +114,31 @@ private:
     int m_LastId = 0;
 };
 
+// The sound system's own libraries write their probing to the terminal; what matters of it reaches our log.
+class QuietTerminal {
+public:
+    QuietTerminal() : m_Saved(dup(STDERR_FILENO))
+    {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_Saved >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+    ~QuietTerminal()
+    {
+        if (m_Saved < 0)
+            return;
+        dup2(m_Saved, STDERR_FILENO);
+        close(m_Saved);
+    }
+
+private:
+    int m_Saved;
+};
+
 } // namespace
 
 std::optional<std::string> FindSound(std::string_view path)
@@ -124,10 +151,17 @@ std::optional<std::string> FindSound(std::string_view path)
 
 std::unique_ptr<Audio> OpenMixer()
 {
-    auto mixer = std::make_unique<Mixer>();
-    if (mixer->Open())
+    bool isOpen = false;
+    std::unique_ptr<Mixer> mixer;
+    {
+        const QuietTerminal quiet;
+        mixer = std::make_unique<Mixer>();
+        isOpen = mixer->Open();
+    }
+    if (isOpen)
         return mixer;
-    Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
+    // A machine without sound plays on; the log file says why it is silent.
+    Log::Info("no sound device, so the game is silent: {}", SDL_GetError());
     return nullptr;
 }
 
