@@ -122,4 +122,15 @@ void DialogBox_Push(DialogTable dialog)
     DialogBox_Active();
 }
 
+CompLabelDesc Headline(std::string text)
+{
+    return {.Context = {{.Txt = std::move(text),
+                         .fontSize = 30,
+                         .fontColor = kWhite,
+                         .strokeEnabled = true,
+                         .strokeSize = 3,
+                         .strokeColor = g_WordStroke}},
+            .Wrap = 450};
+}
+
 } // namespace hg

@@ -31,4 +31,7 @@ struct DialogTable {
 // Returns at once; the caller's reaction lives in the buttons' callbacks.
 void DialogBox_Push(DialogTable dialog);
 
+// A dialog's caption, white with the captions' outline. The run carries its own style, so a toast shows it alike.
+CompLabelDesc Headline(std::string text);
+
 } // namespace hg

@@ -1,7 +1,6 @@
 #include "startup/SaveNotices.h"
 
 #include "DialogBox.h"
-#include "Globals.h"
 #include "core/FileService.h"
 #include "engine/Director.h"
 #include "guidance/Tutorial.h"
@@ -16,6 +15,8 @@ namespace {
 constexpr double kWrap = 460;
 constexpr double kFontSize = 20;
 constexpr Color kFileColor{200, 60, 30};
+// How often a notice looks again whether the lesson in its way is over.
+constexpr double kLessonLookSeconds = 0.5;
 
 std::string_view Home()
 {
@@ -26,15 +27,6 @@ std::string_view Home()
 std::string_view NameOf(std::string_view path)
 {
     return path.substr(path.rfind('/') + 1);
-}
-
-CompLabelDesc Caption(std::string text)
-{
-    return {.Context = {{.Txt = std::move(text), .strokeSize = 3, .strokeColor = g_WordStroke}},
-            .Wrap = 450,
-            .fontSize = 30,
-            .fontColor = kWhite,
-            .strokeEnabled = true};
 }
 
 // A run with `.Cl` ends its line.
@@ -49,7 +41,7 @@ void ShowWhenNoLesson(const DialogTable& dialog)
 {
     Director::Get().Defer([=] {
         if (g_CurTutorial)
-            ShowWhenNoLesson(dialog);
+            g_Scheduler.After(kLessonLookSeconds, Pausable::No, [=] { ShowWhenNoLesson(dialog); });
         else
             DialogBox_Push(dialog);
     });
@@ -67,7 +59,7 @@ class SaveNotices final : public FileListener {
 public:
     void OnSetAside(const std::string& keptAs, bool replaced) override
     {
-        Tell(Caption("存档读不出来了"),
+        Tell(Headline("存档读不出来了"),
              Lines({{.Txt = "坏掉的存档另存为 "},
                     {.Txt = std::string(NameOf(keptAs)), .fontColor = kFileColor},
                     {.Txt = "，", .Cl = true},
@@ -78,15 +70,15 @@ public:
 
     void OnWritesFail(const std::string& path) override
     {
-        Tell(Caption("进度没有保存"), Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
-                                             {.Txt = FolderForShow(path, Home()), .fontColor = kFileColor, .Cl = true},
-                                             {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
-                                             {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
+        Tell(Headline("进度没有保存"), Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
+                                              {.Txt = FolderForShow(path, Home()), .fontColor = kFileColor, .Cl = true},
+                                              {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
+                                              {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
     }
 
     void OnWritesWork() override
     {
-        Tell(Caption("进度保存好了"),
+        Tell(Headline("进度保存好了"),
              Lines({{.Txt = "存档又能写入了，", .Cl = true}, {.Txt = "之前的进度都已经保存。"}}));
     }
 };

@@ -34,18 +34,6 @@ void WireSwitch(const NodePtr& button, const NodePtr& indicator, bool (Record::*
     });
 }
 
-// The run carries its own style, because a toast reads the run alone.
-CompLabelDesc Headline(std::string text)
-{
-    return {.Context = {{.Txt = std::move(text),
-                         .fontSize = 30,
-                         .fontColor = kWhite,
-                         .strokeEnabled = true,
-                         .strokeSize = 3,
-                         .strokeColor = g_WordStroke}},
-            .Wrap = 450};
-}
-
 void ResetLevels()
 {
     Record::GetInstance().ResetChapters();
