@@ -123,7 +123,7 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     if (!text.empty())
         file.pending = text;
     if (keptAs)
-        (m_Listener ? *m_Listener : Nobody()).OnSetAside(*keptAs, !text.empty());
+        Listener().OnSetAside(*keptAs, !text.empty());
     return text;
 }
 
@@ -156,6 +156,11 @@ std::optional<std::string> FileService::SetAside(const std::string& path, const 
     }
     Log::Warning("{} is damaged and was set aside as {}", path, copy);
     return copy;
+}
+
+FileListener& FileService::Listener() const
+{
+    return m_Listener ? *m_Listener : Nobody();
 }
 
 void FileService::Save(const std::string& key, const std::string& name, std::string text)
@@ -219,7 +224,7 @@ bool FileService::CommitAll(std::map<std::string, File>& files)
 
 void FileService::NoteOutcome(bool written)
 {
-    FileListener& listener = m_Listener ? *m_Listener : Nobody();
+    FileListener& listener = Listener();
     const auto failed =
         std::ranges::find_if(m_Files, [](const auto& entry) { return entry.second.pending.has_value(); });
     if (!written && !m_IsFailing && failed != m_Files.end()) {

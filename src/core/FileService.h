@@ -72,6 +72,8 @@ private:
     void NoteOutcome(bool written);
     std::string Recover(const std::string& path, const TextCheck& isSound);
     std::optional<std::string> SetAside(const std::string& path, const std::string& bytes);
+    // The one that listens, or one that hears nothing.
+    FileListener& Listener() const;
     bool Commit(const std::string& path, File& file);
     bool Replace(const std::string& path, const std::string& text);
 
