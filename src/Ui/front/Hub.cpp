@@ -25,9 +25,9 @@
 namespace hg {
 namespace {
 
-// Circling lower, the tower book's stars would cross its caption.
-constexpr double kBookStarsRadius = 28;
-constexpr Vec2 kBookStarsRise{0, 20};
+// Circling lower, a shelf button's stars would cross its caption.
+constexpr double kShelfStarsRadius = 28;
+constexpr Vec2 kShelfStarsRise{0, 20};
 
 NodePtr ShownHub()
 {
@@ -88,7 +88,7 @@ void WireUpgrades(const NodePtr& center)
 {
     OnTap(center, "Button_tree", [] { OpenTreeUI(); });
     const auto book = OnTap(center, "Button_Tower", [] { OpenShowTowerUI(); });
-    Util_AddBtnEffect(book, kBookStarsRadius)->SetPosition(book->Center() + kBookStarsRise);
+    AddShelfStars(book);
     Util::RegBtnFun(center, "Button_PaoTa", [] { OpenShowTowerUI(); });
     ShowTowerBookButton(*center);
 }
@@ -132,6 +132,11 @@ NodePtr OpenHub(std::string_view layout, std::function<void()> onBack)
     WireUpgrades(center);
     WireOccasionalButtons(center);
     return center;
+}
+
+void AddShelfStars(const NodePtr& button)
+{
+    Util_AddBtnEffect(button, kShelfStarsRadius)->SetPosition(button->Center() + kShelfStarsRise);
 }
 
 void OfferSignIn()

@@ -10,4 +10,7 @@ NodePtr OpenHub(std::string_view layout, std::function<void()> onBack);
 
 void OfferSignIn();
 
+// Two stars that circle a button of the bottom shelf, small and high enough to leave its caption in sight.
+void AddShelfStars(const NodePtr& button);
+
 } // namespace hg

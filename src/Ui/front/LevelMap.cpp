@@ -75,7 +75,7 @@ void ChooseLevelUI::CreateLevel()
 
     OnTap(center, "Button_Home", CreateLevel_BackUI);
     OnTap(center, "Button_Power", [] { BuyUI::BuyItem(EBuyItem::Tili); });
-    Util_AddBtnEffect(OnTap(center, "Button_Hero", [] { OpenInfoUI(); }));
+    AddShelfStars(OnTap(center, "Button_Hero", [] { OpenInfoUI(); }));
     OnTap(center, "Button_Normal", [center] { ChooseMode(center, EDupType::Normal); });
     OnTap(center, "Button_Hard", [center] { ChooseMode(center, EDupType::Hard); });
     InitUI(center);
