@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kWrap = 460;
 constexpr double kFontSize = 20;
+// A folder is written smaller, so that even one of two lines leaves the notice within its paper.
+constexpr double kFolderFontSize = 16;
 constexpr Color kFileColor{200, 60, 30};
 // How often a notice looks again whether the lesson in its way is over.
 constexpr double kLessonLookSeconds = 0.5;
@@ -27,6 +29,11 @@ std::string_view Home()
 std::string_view NameOf(std::string_view path)
 {
     return path.substr(path.rfind('/') + 1);
+}
+
+CompLabelRun FolderLine(std::string_view path)
+{
+    return {.Txt = FolderForShow(path, Home()), .fontSize = kFolderFontSize, .fontColor = kFileColor, .Cl = true};
 }
 
 // A run with `.Cl` ends its line.
@@ -64,14 +71,14 @@ public:
                     {.Txt = std::string(NameOf(keptAs)), .fontColor = kFileColor},
                     {.Txt = "，", .Cl = true},
                     {.Txt = "放在这个文件夹里：", .Cl = true},
-                    {.Txt = FolderForShow(keptAs, Home()), .fontColor = kFileColor, .Cl = true},
+                    FolderLine(keptAs),
                     {.Txt = replaced ? "已为你读取了上一次的存档。" : "没有能用的旧存档，只好从头开始了。"}}));
     }
 
     void OnWritesFail(const std::string& path) override
     {
         Tell(Headline("进度没有保存"), Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
-                                              {.Txt = FolderForShow(path, Home()), .fontColor = kFileColor, .Cl = true},
+                                              FolderLine(path),
                                               {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
                                               {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
     }
