@@ -221,6 +221,26 @@ double MixLimiter::GainNeededAt(long long frame) const
     return peak > kLimit ? kLimit / peak : 1;
 }
 
+std::vector<float> LoadForMixing(const std::string& file)
+{
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_F32SYS || channels != 2)
+        return {};
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!chunk)
+        return {};
+    const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+    return {samples, samples + chunk->alen / sizeof(float)};
+}
+
+void AddToMix(std::span<float> mix, std::span<const float> sound, int volume)
+{
+    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(mix.data()), reinterpret_cast<const Uint8*>(sound.data()), AUDIO_F32SYS,
+                       std::min(mix.size(), sound.size()) * sizeof(float), volume);
+}
+
 std::optional<std::string> FindSound(std::string_view path)
 {
     if (auto file = Resources::Resolve(path))

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace hg {
 
@@ -52,6 +53,11 @@ private:
         return ones;
     }
 };
+
+// A sound as the open mixer holds it, in its frames; empty when the file cannot be read.
+std::vector<float> LoadForMixing(const std::string& file);
+// Adds a sound into the mix at a volume out of the full one, as the mixer adds music and each effect.
+void AddToMix(std::span<float> mix, std::span<const float> sound, int volume);
 
 // The file that plays for a sound's path. Only the desktop's are baked, so they also stand in for a phone's.
 std::optional<std::string> FindSound(std::string_view path);

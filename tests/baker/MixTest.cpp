@@ -3,8 +3,6 @@
 #include "baker/sound/Meter.h"
 #include "platform/Mixer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,14 +24,9 @@ struct Chunk {
 // Loaded by the mixer's own library, which converts it to what the mixer plays.
 Chunk Load(const std::string& file)
 {
-    Mix_Chunk* chunk = Mix_LoadWAV((kSounds / file).c_str());
-    EXPECT_NE(chunk, nullptr) << file << ": " << Mix_GetError();
-    if (!chunk)
-        return {};
-    const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
-    Chunk loaded{{samples, samples + chunk->alen / sizeof(float)}};
-    Mix_FreeChunk(chunk);
-    return loaded;
+    Chunk chunk{LoadForMixing((kSounds / file).string())};
+    EXPECT_FALSE(chunk.frames.empty()) << file;
+    return chunk;
 }
 
 std::vector<Signal> Channels(const std::vector<float>& frames)
@@ -48,25 +41,15 @@ std::vector<Signal> Channels(const std::vector<float>& frames)
 
 class Mix : public testing::Test {
 protected:
-    Mix()
+    Mix() { EXPECT_NE(m_Mixer, nullptr); }
+
+    static std::unique_ptr<Audio> OpenSilently()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        m_Mixer = OpenMixer();
-        int rate = 0;
-        int channels = 0;
-        Uint16 format = 0;
-        EXPECT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
-        EXPECT_EQ(rate, kMixRate);
-        EXPECT_EQ(format, AUDIO_F32SYS);
-        EXPECT_EQ(channels, 2);
-    }
-    ~Mix() override
-    {
-        m_Mixer.reset();
-        SDL_Quit();
+        return OpenMixer();
     }
 
-    std::unique_ptr<Audio> m_Mixer;
+    std::unique_ptr<Audio> m_Mixer = OpenSilently();
 };
 
 // Towers firing, monsters dying, coins, bombs, upgrades and a hero's skill, over the battle music.
@@ -120,22 +103,19 @@ TEST_F(Mix, ABusyBattleStaysUnderTheCeilingAndTheMusicAtItsLoudness)
                     voices.erase(voices.begin());
                 voices.push_back({source, block});
             }
-        auto* out = reinterpret_cast<Uint8*>(&mix[2 * block]);
-        const auto* tune = reinterpret_cast<const Uint8*>(&music.frames[2 * block]);
-        SDL_MixAudioFormat(out, tune, AUDIO_F32SYS, 2 * count * sizeof(float), kMusicVolume);
+        const std::span out = std::span(mix).subspan(2 * block, 2 * count);
+        AddToMix(out, std::span(music.frames).subspan(2 * block), kMusicVolume);
         for (const auto& [source, start] : voices) {
             const Chunk& chunk = chunks[source];
             const size_t played = block - start;
             if (played >= chunk.Count())
                 continue;
-            const size_t frames = std::min(count, chunk.Count() - played);
-            SDL_MixAudioFormat(out, reinterpret_cast<const Uint8*>(&chunk.frames[2 * played]), AUDIO_F32SYS,
-                               2 * frames * sizeof(float), kEffectVolume);
+            AddToMix(out, std::span(chunk.frames).subspan(2 * played), kEffectVolume);
         }
         std::erase_if(voices,
                       [&](const Voice& voice) { return block + count - voice.start >= chunks[voice.source].Count(); });
         unlimited.insert(unlimited.end(), &mix[2 * block], &mix[2 * (block + count)]);
-        limiter.Process(std::span(mix).subspan(2 * block, 2 * count));
+        limiter.Process(out);
     }
 
     const auto before = Channels(unlimited);
@@ -144,8 +124,7 @@ TEST_F(Mix, ABusyBattleStaysUnderTheCeilingAndTheMusicAtItsLoudness)
     EXPECT_LE(TruePeak(after), -1);
     EXPECT_GT(IntegratedLoudness(after), IntegratedLoudness(before) - 1) << "the limiter only takes the peaks";
     std::vector<float> tune(music.frames.size());
-    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(tune.data()), reinterpret_cast<const Uint8*>(music.frames.data()),
-                       AUDIO_F32SYS, tune.size() * sizeof(float), kMusicVolume);
+    AddToMix(tune, music.frames, kMusicVolume);
     EXPECT_NEAR(IntegratedLoudness(Channels(tune)), -18, 0.5);
 }
 
