@@ -57,7 +57,7 @@ double Loudness(const Signal& signal, double seconds)
     return std::sqrt(most / window);
 }
 
-// The gain that gives the loudest tenth of a second that level, limited where a peak would pass the ceiling.
+// Gives the loudest tenth of a second that level, and limits the peaks that would pass the ceiling.
 void Level(Signal& signal, double level)
 {
     const double loudness = Loudness(signal, kEffectWindow);
