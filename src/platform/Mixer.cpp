@@ -10,18 +10,46 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <unordered_map>
 
 namespace hg {
 namespace {
 
 constexpr std::string_view kDesktopSounds = "sound/win32/";
-constexpr int kSampleRate = 44100;
+constexpr std::string_view kBakedKinds[] = {".wav", ".ogg"};
 constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 24;
-// A busy battle sounds many effects at once, and their sum must not clip.
-constexpr int kEffectVolume = MIX_MAX_VOLUME * 5 / 8;
-constexpr int kMusicVolume = MIX_MAX_VOLUME * 5 / 8;
+static_assert(kFullVolume == MIX_MAX_VOLUME);
+constexpr double kCeiling = -1.5;
+constexpr double kRecoverySeconds = 0.08;
+constexpr int kOversampling = 4;
+
+using Taps = std::array<std::array<double, 2 * MixLimiter::kReach>, kOversampling>;
+
+// Windowed sinc filters for the points between two frames; the first phase is the frame itself.
+Taps MakeTaps()
+{
+    constexpr int kReach = MixLimiter::kReach;
+    Taps taps{};
+    for (int phase = 1; phase < kOversampling; ++phase) {
+        double sum = 0;
+        for (int k = 0; k < 2 * kReach; ++k) {
+            const double t = k - kReach + 1 - 1.0 * phase / kOversampling;
+            taps[phase][k] = std::sin(std::numbers::pi * t) / (std::numbers::pi * t) *
+                             (1 + std::cos(std::numbers::pi * t / kReach)) / 2;
+            sum += taps[phase][k];
+        }
+        for (double& tap : taps[phase])
+            tap /= sum;
+    }
+    return taps;
+}
+
+const Taps kTaps = MakeTaps();
+const double kLimit = std::pow(10, kCeiling / 20);
+const double kRecovery = 1 - std::exp(-1 / (kRecoverySeconds * kMixRate));
 // Copies of one effect that start closer together than this are heard as one, only louder.
 constexpr Uint64 kEchoMilliseconds = 40;
 
@@ -32,6 +60,7 @@ public:
         if (!m_IsOpen)
             return;
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         m_Music.reset();
         m_Effects.clear();
         Mix_CloseAudio();
@@ -39,11 +68,14 @@ public:
 
     bool Open()
     {
-        m_IsOpen = m_Subsystem.IsRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+        // In floating point the sum may pass full scale; the limiter brings it back. SDL converts it for the device.
+        m_IsOpen =
+            m_Subsystem.IsRunning() && Mix_OpenAudioDevice(kMixRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) == 0;
         if (m_IsOpen) {
             Mix_AllocateChannels(kVoices);
             Mix_Volume(-1, kEffectVolume);
             Mix_VolumeMusic(kMusicVolume);
+            Mix_SetPostMix(Limit, &m_Limiter);
         }
         return m_IsOpen;
     }
@@ -99,6 +131,11 @@ private:
         return entry->second;
     }
 
+    static void Limit(void* limiter, Uint8* stream, int bytes)
+    {
+        static_cast<MixLimiter*>(limiter)->Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+    }
+
     // With every voice busy, the oldest effect gives way.
     int FreeVoice() const
     {
@@ -108,6 +145,7 @@ private:
 
     SdlSubsystem m_Subsystem{SDL_INIT_AUDIO};
     bool m_IsOpen = false;
+    MixLimiter m_Limiter;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_Music{nullptr, Mix_FreeMusic};
     std::unordered_map<std::string, Effect> m_Effects;
     std::array<int, kVoices> m_IdOfVoice{};
@@ -141,12 +179,77 @@ private:
 
 } // namespace
 
+void MixLimiter::Process(std::span<float> frames)
+{
+    constexpr long long kMask = kRing - 1;
+    for (size_t i = 0; i + 1 < frames.size(); i += 2) {
+        const long long now = m_Frame++;
+        m_Input[now & kMask] = {frames[i], frames[i + 1]};
+        // The least gain needed from the frame that leaves now to the end of the lookahead, recovering slowly, then
+        // averaged over the lookahead: it begins to fall before a peak and is low enough when the peak comes.
+        const long long peak = now - kReach;
+        const double need = GainNeededAt(peak);
+        while (m_End > m_First && m_Lowest[(m_End - 1) & kMask].gain >= need)
+            --m_End;
+        m_Lowest[m_End++ & kMask] = {peak, need};
+        const long long leaving = peak - kLookahead;
+        while (m_Lowest[m_First & kMask].frame < leaving)
+            ++m_First;
+        m_Recovering = std::min(m_Lowest[m_First & kMask].gain, m_Recovering + (1 - m_Recovering) * kRecovery);
+        double& oldest = m_Recent[now % kLookahead];
+        m_Sum += m_Recovering - oldest;
+        oldest = m_Recovering;
+        const double gain = std::min(1.0, m_Sum / kLookahead);
+        const auto& [left, right] = m_Input[leaving & kMask];
+        frames[i] = left * gain;
+        frames[i + 1] = right * gain;
+    }
+}
+
+double MixLimiter::GainNeededAt(long long frame) const
+{
+    double peak = 0;
+    for (int channel = 0; channel < 2; ++channel) {
+        peak = std::max<double>(peak, std::abs(m_Input[frame & (kRing - 1)][channel]));
+        for (int phase = 1; phase < kOversampling; ++phase) {
+            double sum = 0;
+            for (int k = 0; k < 2 * kReach; ++k)
+                sum += kTaps[phase][k] * m_Input[(frame + k - kReach + 1) & (kRing - 1)][channel];
+            peak = std::max(peak, std::abs(sum));
+        }
+    }
+    return peak > kLimit ? kLimit / peak : 1;
+}
+
+std::vector<float> LoadForMixing(const std::string& file)
+{
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_F32SYS || channels != 2)
+        return {};
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!chunk)
+        return {};
+    const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+    return {samples, samples + chunk->alen / sizeof(float)};
+}
+
+void AddToMix(std::span<float> mix, std::span<const float> sound, int volume)
+{
+    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(mix.data()), reinterpret_cast<const Uint8*>(sound.data()), AUDIO_F32SYS,
+                       std::min(mix.size(), sound.size()) * sizeof(float), volume);
+}
+
 std::optional<std::string> FindSound(std::string_view path)
 {
     if (auto file = Resources::Resolve(path))
         return file;
     const std::string_view name = path.substr(path.rfind('/') + 1);
-    return Resources::Resolve(fmt::format("{}{}.wav", kDesktopSounds, name.substr(0, name.find('.'))));
+    for (const std::string_view kind : kBakedKinds)
+        if (auto file = Resources::Resolve(fmt::format("{}{}{}", kDesktopSounds, name.substr(0, name.find('.')), kind)))
+            return file;
+    return std::nullopt;
 }
 
 std::unique_ptr<Audio> OpenMixer()

@@ -1,4 +1,5 @@
 #include "baker/Bake.h"
+#include "baker/sound/Vorbis.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -207,11 +208,11 @@ TEST_F(Baker, ALoopEndsOnTheBeatAndRingsOnIntoItsBeginning)
 {
     Put("tune.abc", "X:1\n%%loop\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nz3C|\n");
     BakeWell();
-    constexpr size_t kHeader = 44;
-    constexpr size_t kBytesPerSecond = size_t{22050} * 4;
-    const Bytes samples = Baked("win32/tune.wav").substr(kHeader);
-    EXPECT_EQ(samples.size(), 2 * kBytesPerSecond);
-    EXPECT_LT(std::count(samples.begin(), samples.begin() + 1000, '\0'), 500) << "the opening rest is not silent";
+    const std::vector<Signal> channels = DecodeVorbis(Baked("win32/tune.ogg"));
+    ASSERT_EQ(channels.size(), 2);
+    EXPECT_EQ(channels[0].size(), 2 * kSampleRate);
+    EXPECT_GT(PeakOf(Signal(channels[0].begin(), channels[0].begin() + SamplesIn(0.1))), 0.01)
+        << "the opening rest is not silent";
 }
 
 } // namespace

@@ -117,11 +117,13 @@ Names ComposedNames()
     return names;
 }
 
-// A name may leave out its folders.
+// A name may leave out its folders. A sound's WAV name also names the music that is baked as Ogg Vorbis instead.
 bool NamesFile(std::string_view name, std::string_view file)
 {
-    name = Resources::Name(name);
-    return file.ends_with(name) && (file.size() == name.size() || file[file.size() - name.size() - 1] == '/');
+    std::string wanted(Resources::Name(name));
+    if (wanted.ends_with(".wav") && file.ends_with(".ogg"))
+        wanted.replace(wanted.size() - 4, 4, ".ogg");
+    return file.ends_with(wanted) && (file.size() == wanted.size() || file[file.size() - wanted.size() - 1] == '/');
 }
 
 bool IsFileName(std::string_view name)

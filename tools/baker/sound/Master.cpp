@@ -1,19 +1,30 @@
 #include "baker/sound/Master.h"
 
+#include "baker/sound/Meter.h"
+#include "baker/sound/Vorbis.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <span>
 
 namespace hg::baker {
 namespace {
 
-constexpr double kMusicLevel = -23;
-constexpr double kHighestPeak = -3;
+// Integrated, as played: the mixer plays music at full volume.
+constexpr double kMusicLevel = -18;
+constexpr double kLevelTolerance = 0.1;
+// No true peak of a file passes the ceiling. Effects keep a margin for rounding, music for what compression adds,
+// which is measured on the decoded file.
+constexpr double kCeiling = -1;
+constexpr double kEffectCeiling = kCeiling - 0.2;
+constexpr double kMusicCeiling = kCeiling - 0.5;
+constexpr double kDecodingMargin = 0.1;
+constexpr int kTries = 6;
+// An effect that would need more is lowered as a whole, so that the limiter never flattens its strokes.
+constexpr double kDeepestLimiting = 6;
 constexpr double kSilence = -58;
 constexpr double kEffectWindow = 0.1;
-constexpr double kMusicWindow = 3;
 constexpr double kFadeIn = 0.001;
 constexpr double kFadeOut = 0.015;
 constexpr double kRumbleHertz = 30;
@@ -46,12 +57,17 @@ double Loudness(const Signal& signal, double seconds)
     return std::sqrt(most / window);
 }
 
-double GainFor(const Signal& signal, double level, double window)
+// Gives the loudest tenth of a second that level, and limits the peaks that would pass the ceiling.
+void Level(Signal& signal, double level)
 {
-    const double loudness = Loudness(signal, window);
+    const double loudness = Loudness(signal, kEffectWindow);
     if (!(loudness > Amplitude(kSilence)))
         throw std::runtime_error("the sound is silent");
-    return std::min(Amplitude(level) / loudness, Amplitude(kHighestPeak) / PeakOf(signal));
+    Amplify(signal, Amplitude(level) / loudness);
+    const std::span<Signal> channels(&signal, 1);
+    if (const double excess = TruePeak(channels) - kEffectCeiling; excess > kDeepestLimiting)
+        Amplify(signal, Amplitude(kDeepestLimiting - excess));
+    LimitPeaks(channels, kEffectCeiling);
 }
 
 void TrimAndFade(Signal& signal)
@@ -71,23 +87,6 @@ Signal WrapRound(const Signal& signal, size_t length)
     for (size_t i = 0; i < signal.size(); ++i)
         loop[i % length] += signal[i];
     return loop;
-}
-
-// A windowed-sinc filter that reaches across the loop's seam.
-Signal HalveRate(const Signal& loop)
-{
-    constexpr int kReach = 32;
-    constexpr double kCutoff = 0.46;
-    std::vector<double> taps;
-    for (int i = -kReach; i <= kReach; ++i) {
-        const double x = std::numbers::pi * i;
-        taps.push_back((i == 0 ? kCutoff : std::sin(kCutoff * x) / x) * (1 + std::cos(x / kReach)) / 2);
-    }
-    Signal half(loop.size() / 2);
-    for (size_t i = 0; i < half.size(); ++i)
-        for (size_t tap = 0; tap < taps.size(); ++tap)
-            half[i] += taps[tap] * loop[(2 * i + tap + loop.size() - kReach) % loop.size()];
-    return half;
 }
 
 Bytes LittleEndian(uint32_t value, int size)
@@ -125,10 +124,15 @@ std::string SoundFile(const std::string& name)
     return "win32/" + name + ".wav";
 }
 
+std::string MusicFile(const std::string& name)
+{
+    return "win32/" + name + ".ogg";
+}
+
 Bytes MasterEffect(Signal signal, double level)
 {
     signal = HighPassed(std::move(signal), kRumbleHertz);
-    Amplify(signal, GainFor(signal, level, kEffectWindow));
+    Level(signal, level);
     TrimAndFade(signal);
     return EncodeWav({&signal, 1}, kSampleRate);
 }
@@ -136,14 +140,28 @@ Bytes MasterEffect(Signal signal, double level)
 Bytes MasterLoop(Stereo channels, size_t length)
 {
     for (Signal& channel : channels)
-        channel = WrapRound(HighPassed(channel, kRumbleHertz), length - length % 2);
-    const double gain =
-        std::min(GainFor(channels[0], kMusicLevel, kMusicWindow), GainFor(channels[1], kMusicLevel, kMusicWindow));
-    for (Signal& channel : channels) {
-        Amplify(channel, gain);
-        channel = HalveRate(channel);
+        channel = WrapRound(HighPassed(channel, kRumbleHertz), length);
+    double gain = Amplitude(kMusicLevel - IntegratedLoudness(channels));
+    double ceiling = kMusicCeiling;
+    for (int tries = 1;; ++tries) {
+        Stereo mastered = channels;
+        for (Signal& channel : mastered)
+            Amplify(channel, gain);
+        LimitPeaks(mastered, ceiling, true);
+        // The limiter takes a little of the loudness, and compression adds a little to the peaks.
+        if (const double shortfall = kMusicLevel - IntegratedLoudness(mastered);
+            std::abs(shortfall) > kLevelTolerance && tries < kTries) {
+            gain *= Amplitude(shortfall);
+            continue;
+        }
+        Bytes file = EncodeVorbis(mastered, kSampleRate);
+        if (const double excess = TruePeak(DecodeVorbis(file)) - kCeiling + kDecodingMargin;
+            excess > 0 && tries < kTries) {
+            ceiling -= excess;
+            continue;
+        }
+        return file;
     }
-    return EncodeWav(channels, kSampleRate / 2);
 }
 
 } // namespace hg::baker

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kDrumChannel = 9;
 constexpr int kVelocity = 105;
-constexpr double kNoteTail = 1.5;
+constexpr double kLongestTail = 8;
+constexpr float kSilence = 1e-4f;
 constexpr double kHallTail = 5;
 constexpr double kBlock = 0.05;
 constexpr double kTicksPerBeat = 480;
@@ -51,6 +52,26 @@ public:
             channel.resize(start + count);
         if (count > 0)
             fluid_synth_write_float(Get(), count, &m_Recording[0][start], 0, 1, &m_Recording[1][start], 0, 1);
+    }
+
+    // Goes on until the last notes have died away. What still rings after the longest tail fades out over its last
+    // block, so that the recording never stops on a step.
+    void RecordTail()
+    {
+        for (double tail = 0; tail < kLongestTail; tail += kBlock) {
+            const size_t start = m_Recording[0].size();
+            Record(kBlock);
+            bool isSilent = true;
+            for (const Signal& channel : m_Recording)
+                for (size_t i = start; i < channel.size(); ++i)
+                    isSilent = isSilent && std::abs(channel[i]) < kSilence;
+            if (isSilent)
+                return;
+        }
+        const size_t fade = SamplesIn(kBlock);
+        for (Signal& channel : m_Recording)
+            for (size_t i = 0; i < fade; ++i)
+                channel[channel.size() - 1 - i] *= 1.0f * i / fade;
     }
 
 private:
@@ -96,7 +117,7 @@ Signal PlayNotes(int program, const std::vector<int>& keys, double step, double 
         now = time;
         fluid_synth_noteon(synth.Get(), channel, stroke.key, stroke.velocity);
     }
-    synth.Record(kNoteTail);
+    synth.RecordTail();
     Signal mono = synth.Recording()[0];
     MixInto(mono, synth.Recording()[1]);
     return mono;

@@ -7,7 +7,7 @@
 namespace hg::baker {
 namespace {
 
-constexpr double kJingleLevel = -15;
+constexpr double kJingleLevel = -10;
 
 // Warnings count as faults: a bar of the wrong length would put a voice out of step for the rest of the piece.
 Bytes CompileToMidi(const fs::path& score)
@@ -49,7 +49,7 @@ Job ScoreJob(const fs::path& sources, const fs::path& file)
     const std::string text = ReadFile(score);
     const bool loops = text.find("\n%%loop\n") != std::string::npos;
     return {score.string(),
-            {(file.parent_path() / SoundFile(file.stem().string())).generic_string()},
+            {(file.parent_path() / (loops ? MusicFile : SoundFile)(file.stem().string())).generic_string()},
             text,
             [score, loops] { return std::vector{BakeScore(score, loops)}; }};
 }
