@@ -83,6 +83,37 @@ TEST(Bot, WinsANormalAFortAndABossLevelAlikeForOneSeed)
     }
 }
 
+// Where the nets fall is chance. On these seeds they once caught the hero or the money box where nothing else reached.
+TEST(Bot, WinsTheFortOfNetsWhereverTheyFall)
+{
+    std::vector<std::function<Json()>> jobs;
+    for (const std::uint64_t seed : {8, 19, 174, 27182})
+        jobs.push_back(JobFor({.level = 46}, seed));
+    for (const Json& row : RowsOf(jobs))
+        EXPECT_TRUE(Ends(row, EResult::Win)) << row.Dump();
+}
+
+// One who wins below some toughness; one who wins tougher monsters than those of the level but not these, as a bot
+// with a flaw may; and one who never wins.
+TEST(Margins, AreWinsAndSayWhetherTheLevelIsWonAsItStands)
+{
+    const std::function<bool(double)> players[] = {
+        [](double life) { return life <= 2.3; },
+        [](double life) { return (life >= 0.6 && life <= 0.9) || (life >= 1.2 && life <= 1.98); },
+        [](double) { return false; }};
+    for (const auto& winsAt : players) {
+        std::vector<double> tried;
+        const double margin = MarginOf([&](double life) {
+            tried.push_back(life);
+            return winsAt(life);
+        });
+        EXPECT_EQ(tried.front(), 1);
+        EXPECT_EQ(margin >= 1, winsAt(1)) << margin;
+        EXPECT_TRUE(margin == 0 ? std::ranges::none_of(tried, winsAt) : winsAt(margin)) << margin;
+    }
+    EXPECT_NEAR(MarginOf(players[0]), 2.3, 0.1);
+}
+
 // Won a little over a star's time, which whole seconds would still count as within it.
 std::function<Json()> WinJustAfter(int (*limit)(StarLimits))
 {

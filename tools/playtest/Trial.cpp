@@ -18,6 +18,7 @@
 #include "playtest/ChildProcess.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -29,6 +30,10 @@ namespace {
 constexpr int kHeroRisesAt[] = {2, 22, 43};
 
 constexpr double kWinScreenComesWithin = 5;
+
+constexpr double kLeastMargin = 0.35;
+constexpr double kMostMargin = 5.6;
+constexpr int kMarginHalvings = 6;
 
 constexpr const char* kLessonsOutsideLevels[] = {"WelCome",      "PlayPreRound",         "HeroLvlUp",
                                                  "UseLevelBuff", "TowerStrengthLevelUp", "TowerStrengthLevelUp2",
@@ -208,6 +213,21 @@ Json PlayTrial(const PlaytestOptions& options, const Trial& trial)
     if (!g_FirstError.empty())
         row.Set("error", g_FirstError);
     return row;
+}
+
+double MarginOf(const std::function<bool(double lifeFactor)>& winsAt)
+{
+    double won = 0;
+    double lowest = kLeastMargin;
+    double highest = kMostMargin;
+    for (int halving = -1; halving < kMarginHalvings; ++halving) {
+        const double factor = halving < 0 ? 1 : std::sqrt(lowest * highest);
+        if (winsAt(factor))
+            won = lowest = factor;
+        else
+            highest = factor;
+    }
+    return won;
 }
 
 void RunApart(const std::vector<std::function<Json()>>& jobs, int sideBySide, const std::function<void(Json)>& onRow)

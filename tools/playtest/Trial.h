@@ -25,6 +25,11 @@ int FairHeroLevel(int levelId);
 // Starts a game, so a process can do it once. docs/bot.md describes the row.
 Json PlayTrial(const PlaytestOptions& options, const Trial& trial);
 
+// The most monster life, as a factor on it, at which the player was seen to win, found by halving the gap between a
+// win and a loss. Normal strength is played first, so that a figure of 1 or more says that the level is won as it
+// stands, and one below 1 that it is lost; 0 says that no life tried was won.
+double MarginOf(const std::function<bool(double lifeFactor)>& winsAt);
+
 // Runs each job in a process of its own, so many side by side, and hands their rows over in order.
 // A job that throws or crashes gives {"error": "..."}.
 void RunApart(const std::vector<std::function<Json()>>& jobs, int sideBySide, const std::function<void(Json)>& onRow);

@@ -23,6 +23,8 @@ constexpr double kGreatHaste = 1.4;
 constexpr double kAuraFactor = 1.17;
 constexpr double kAuraReach = kTileSize * 1.5;
 constexpr int kMostHeroMoves = 2;
+// How far from a tile's centre a net that falls there can be hit.
+constexpr double kNetRadius = kTileSize * 0.4;
 // A move must be this much better than a purchase, because the hero leaves his neighbours and a good tile behind.
 constexpr double kMoveReluctance = 3;
 // A choice is worth half while this much money is lacking.
@@ -100,6 +102,25 @@ double Misjudgement(const Purchase& purchase, std::uint64_t prejudice)
     for (const char letter : purchase.type)
         key = key * 31 + letter;
     return RandomStream(key).Real(kWorstJudgement, 1);
+}
+
+bool DropsNets()
+{
+    for (const ConfigNode& wave : Battle().GetLevelData().GetChildren("Monsters"))
+        for (const ConfigNode& entry : wave.Elements())
+            for (const ConfigNode& skill : entry.GetChildren("Skill"))
+                if (static_cast<ESkillType>(skill.GetInt("SkillType")) == ESkillType::CreateBuilding)
+                    return true;
+    return false;
+}
+
+// Whether a net that fell there on a tower, if any, could be broken by another.
+bool CouldBeFreed(Vec2 point, const Tower* netted = nullptr)
+{
+    return std::ranges::any_of(Battle().GetTowers(), [&](const Tower* tower) {
+        return tower != netted && tower->IsEnable() && tower->GetTypeName() != kBombType &&
+               Post::Of(tower->GetWeapon(), tower->GetPosition()).Reaches(point, kNetRadius);
+    });
 }
 
 double DistanceToPaths(const Threats& threats, TilePos tile)
@@ -223,9 +244,12 @@ void Builder::ListHeroMoves()
     if (!hero || !hero->IsEnable() || m_HeroMoves >= kMostHeroMoves)
         return;
     const std::size_t index = std::ranges::find(towers, hero) - towers.begin();
+    // Where nets fall, he stays within the others' reach, or one net would take him out of the battle.
+    const bool dropsNets = DropsNets();
     for (const TilePos tile : FreeTiles())
-        Consider({MoveHero, hero->GetTypeName(), tile, Tower_GetMoveCost(*hero)},
-                 Post::Of(hero->GetWeapon(), kMapGrid.CenterOf(tile)), index);
+        if (!dropsNets || CouldBeFreed(kMapGrid.CenterOf(tile), hero))
+            Consider({MoveHero, hero->GetTypeName(), tile, Tower_GetMoveCost(*hero)},
+                     Post::Of(hero->GetWeapon(), kMapGrid.CenterOf(tile)), index);
 }
 
 std::optional<Purchase> Builder::TakeNext()
@@ -273,9 +297,14 @@ std::optional<Purchase> Builder::Investment() const
     for (const Tower* box : Battle().GetTowers())
         if (box->GetTypeName() == kMoneyBoxType && box->IsEnable() && box->GetLevel() < kTowerTopLevel)
             return Purchase{Upgrade, kMoneyBoxType, kMapGrid.TileAt(box->GetPosition()), Tower_GetLvUpMoney(*box)};
-    const auto tiles = FreeTiles();
+    auto tiles = FreeTiles();
     if (!Offers(kMoneyBoxType) || !m_Aims.MayBuild(kMoneyBoxType) || m_Aims.AreTowersRationed() ||
         tiles.size() <= kFewTiles || Stat::GetInstance().GetTowerCount(kMoneyBoxType) >= m_Plan.moneyBoxes)
+        return {};
+    // Out of every tower's reach, a net would take it for good and draw the towers' money after it.
+    if (DropsNets())
+        std::erase_if(tiles, [](TilePos tile) { return !CouldBeFreed(kMapGrid.CenterOf(tile)); });
+    if (tiles.empty())
         return {};
     const TilePos remotest =
         std::ranges::max(tiles, {}, [&](TilePos tile) { return DistanceToPaths(m_Threats, tile); });

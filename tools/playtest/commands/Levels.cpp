@@ -21,9 +21,6 @@ using Bot::EPlayer;
 constexpr int kFirstSeed = 1;
 constexpr int kLastEasyLevel = 2;
 constexpr int kFirstSternLevel = 19;
-constexpr double kLeastMargin = 0.35;
-constexpr double kMostMargin = 5.6;
-constexpr int kMarginHalvings = 6;
 
 // From a list such as "3,7-12".
 std::vector<int> LevelsIn(const std::string& list)
@@ -134,22 +131,21 @@ bool PlayLevels(const PlaytestOptions& options, const Arguments& arguments)
     return failed == 0;
 }
 
-// Closes in on the factor on the monsters' life at which the player begins to lose.
 Json FindMargin(const PlaytestOptions& options, const Trial& given)
 {
-    double won = kLeastMargin;
-    double lost = kMostMargin;
-    Trial trial = given;
-    for (int halving = 0; halving < kMarginHalvings; ++halving) {
-        trial.lifeFactor = std::sqrt(won * lost);
+    const double margin = MarginOf([&](double lifeFactor) {
+        Trial trial = given;
+        trial.lifeFactor = lifeFactor;
+        bool won = false;
         RunApart({[&] { return PlayTrial(options, trial); }}, 1, [&](const Json& row) {
             if (!row.Has("result"))
                 throw PlaytestError(row["error"].AsString());
-            (Ends(row, EResult::Win) ? won : lost) = trial.lifeFactor;
+            won = Ends(row, EResult::Win);
         });
-    }
+        return won;
+    });
     return Json::Object(
-        {{"level", trial.level}, {"mode", static_cast<int>(trial.mode)}, {"margin", std::round(won * 100) / 100}});
+        {{"level", given.level}, {"mode", static_cast<int>(given.mode)}, {"margin", std::round(margin * 100) / 100}});
 }
 
 bool FindMargins(const PlaytestOptions& options, const Arguments& arguments)
