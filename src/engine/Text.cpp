@@ -36,42 +36,86 @@ bool ClingsToPrevious(char32_t character)
     return std::u32string_view(U"，。！？、；：）》」”’…,.!?;:)%").find(character) != std::u32string_view::npos;
 }
 
+// Opening marks never end a line.
+bool ClingsToNext(char32_t character)
+{
+    return std::u32string_view(U"“‘（《「(").find(character) != std::u32string_view::npos;
+}
+
 bool IsDigit(char32_t character)
 {
     return character >= U'0' && character <= U'9';
 }
 
-bool MayBreakBefore(std::u32string_view text, std::size_t at)
+// What stays before a digit: the rest of its number, or its sign.
+bool HoldsNextDigit(char32_t character)
 {
-    return !ClingsToPrevious(text[at]) && !(IsDigit(text[at]) && IsDigit(text[at - 1]));
+    return IsDigit(character) || std::u32string_view(U".+-−×").find(character) != std::u32string_view::npos;
 }
 
-// The first line of a text without line feeds: at least one character, and no more than fit.
-Line FirstLine(std::u32string_view text, std::optional<double> wrap, auto advance)
+bool MayBreakBefore(std::u32string_view text, std::size_t at)
+{
+    const char32_t before = text[at - 1];
+    return !ClingsToPrevious(text[at]) && !ClingsToNext(before) && !(IsDigit(text[at]) && HoldsNextDigit(before));
+}
+
+// The marks that enclose a name, each with its end.
+constexpr std::pair<char32_t, char32_t> kQuotes[]{{U'“', U'”'}, {U'‘', U'’'}, {U'《', U'》'}, {U'「', U'」'}};
+
+// Whether a line of a paragraph may end before each of its characters.
+std::vector<bool> BreakPlaces(std::u32string_view text, std::optional<double> wrap, const auto& advance)
+{
+    std::vector<bool> places(text.size());
+    for (std::size_t at = 1; at < text.size(); ++at)
+        places[at] = MayBreakBefore(text, at);
+    if (!wrap)
+        return places;
+    for (const auto& [open, close] : kQuotes) {
+        for (std::size_t start = text.find(open); start != std::u32string_view::npos;
+             start = text.find(open, start + 1)) {
+            const std::size_t end = text.find(close, start + 1);
+            if (end == std::u32string_view::npos)
+                break;
+            double width = 0;
+            for (std::size_t at = start; at <= end; ++at)
+                width += advance(text[at]);
+            if (width <= *wrap)
+                std::fill(places.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                          places.begin() + static_cast<std::ptrdiff_t>(end) + 1, false);
+        }
+    }
+    return places;
+}
+
+// The first line of a paragraph's rest, which begins at `from`: at least one character, and no more than fit.
+Line FirstLine(std::u32string_view text, std::size_t from, const std::vector<bool>& places, std::optional<double> wrap,
+               const auto& advance)
 {
     Line line;
     std::optional<Line> lastBreak;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i > 0 && MayBreakBefore(text, i))
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (i > from && places[i])
             lastBreak = line;
         const double width = line.width + advance(text[i]);
-        if (i > 0 && wrap && width > *wrap)
+        if (i > from && wrap && width > *wrap)
             return lastBreak.value_or(line);
-        line = {text.substr(0, i + 1), width};
+        line = {text.substr(from, i + 1 - from), width};
     }
     return line;
 }
 
-std::vector<Line> BreakLines(std::u32string_view text, std::optional<double> wrap, auto advance)
+std::vector<Line> LinesOf(std::u32string_view text, std::optional<double> wrap, const auto& advance)
 {
     std::vector<Line> lines;
     for (bool more = true; more;) {
         const std::size_t feed = text.find(U'\n');
-        std::u32string_view paragraph = text.substr(0, feed);
+        const std::u32string_view paragraph = text.substr(0, feed);
+        const std::vector<bool> places = BreakPlaces(paragraph, wrap, advance);
+        std::size_t from = 0;
         do {
-            lines.push_back(FirstLine(paragraph, wrap, advance));
-            paragraph.remove_prefix(lines.back().characters.size());
-        } while (!paragraph.empty());
+            lines.push_back(FirstLine(paragraph, from, places, wrap, advance));
+            from += lines.back().characters.size();
+        } while (from < paragraph.size());
         more = feed != std::u32string_view::npos;
         text.remove_prefix(more ? feed + 1 : 0);
     }
@@ -120,6 +164,15 @@ std::u32string Utf8::Decode(std::string_view text)
     return characters;
 }
 
+std::vector<std::u32string_view> BreakLines(std::u32string_view text, std::optional<double> wrap,
+                                            const std::function<double(char32_t)>& advance)
+{
+    std::vector<std::u32string_view> lines;
+    for (const Line& line : LinesOf(text, wrap, advance))
+        lines.push_back(line.characters);
+    return lines;
+}
+
 std::string Utf8::Encode(std::u32string_view characters)
 {
     std::string text;
@@ -166,7 +219,7 @@ void Label::LayOut()
     const std::u32string characters = Utf8::Decode(Text());
     m_Glyphs.clear();
     const auto [size, end] =
-        SetLines(BreakLines(characters, m_Style.wrap, advance), typeface.LineHeight() * m_Style.fontSize, m_Style.align,
+        SetLines(LinesOf(characters, m_Style.wrap, advance), typeface.LineHeight() * m_Style.fontSize, m_Style.align,
                  advance, [this](char32_t character, Vec2 pen) {
                      m_Glyphs.push_back({character, pen});
                  });
@@ -233,7 +286,7 @@ void BitmapLabel::LayOut()
         if (character != U' ')
             m_Glyphs.push_back({&m_Font->glyphs.at(character), pen});
     };
-    SetSize(SetLines(BreakLines(characters, {}, advance), m_Font->lineHeight, Align::Center, advance, place).first);
+    SetSize(SetLines(LinesOf(characters, {}, advance), m_Font->lineHeight, Align::Center, advance, place).first);
 }
 
 void BitmapLabel::DrawSelf(const Canvas& canvas)

@@ -3,6 +3,8 @@
 
 #include "engine/Widget.h"
 
+#include <functional>
+
 namespace hg {
 
 namespace Utf8 {
@@ -12,6 +14,13 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
 } // namespace Utf8
+
+// Breaks a text into lines: at its line feeds, and before a line would grow wider than `wrap`, at the last place where
+// a break reads well. A number stays whole with its sign, point and unit ("+12.5%"); no line begins with closing
+// punctuation or ends with an opening mark; a quoted name that fits on a line goes down whole. A line that has no such
+// place breaks where it is full, and holds at least one character.
+std::vector<std::u32string_view> BreakLines(std::u32string_view text, std::optional<double> wrap,
+                                            const std::function<double(char32_t)>& advance);
 
 enum class Align { Left, Center, Right };
 

@@ -7,6 +7,7 @@
 #include "util/Widgets.h"
 
 #include <deque>
+#include <utility>
 
 namespace hg {
 namespace {
@@ -47,20 +48,61 @@ NodePtr CreateToast(const CompleteTip& tip)
     return panel;
 }
 
-void ShowHeadOfQueue()
+// A reward pop-up fills the middle of the screen, where the toast would cover it.
+bool RewardIsShown()
 {
-    const auto toast = CreateToast(g_CompleteTipList.front());
+    return SceneChild(ESceneTag::AddItem) != nullptr;
+}
+
+void ShowToast(const CompleteTip& tip)
+{
+    const auto toast = CreateToast(tip);
     toast->SetPosition(g_vSize.Center()).SetScale(0.2);
     toast->Run(Sequence(ScaleTo(kPopSeconds, 1.2), ScaleTo(kPopSeconds, 1.0), Delay(kHoldSeconds),
                         Parallel(MoveBy(kFadeSeconds, {0, 150}), FadeOut(kFadeSeconds)), RemoveSelf()));
     SetSceneChild(ESceneTag::MsgAchievement, toast);
+}
 
-    // A timer moves the queue on, because the toast and its actions may go with their scene.
-    g_Scheduler.After(2 * kPopSeconds + kHoldSeconds + kFadeSeconds, Pausable::No, [] {
-        g_CompleteTipList.pop_front();
-        if (!g_CompleteTipList.empty())
-            ShowHeadOfQueue();
-    });
+// The head of the queue, from the time that its toast began. Its timer moves the queue on, because the toast and its
+// actions may go with their scene.
+struct Showing {
+    bool started = false;
+    double seconds = 0;
+    Timer timer;
+};
+Showing g_Showing;
+
+void ShowHeadOfQueue();
+
+// A toast waits while a reward is shown, and one that a reward comes over starts again once the reward is closed.
+void Watch(double seconds)
+{
+    if (RewardIsShown()) {
+        if (std::exchange(g_Showing.started, false))
+            RemoveSceneChild(ESceneTag::MsgAchievement);
+        return;
+    }
+    if (!g_Showing.started) {
+        ShowToast(g_CompleteTipList.front());
+        g_Showing.started = true;
+        g_Showing.seconds = 0;
+        return;
+    }
+    g_Showing.seconds += seconds;
+    if (g_Showing.seconds + kTimeSlack < 2 * kPopSeconds + kHoldSeconds + kFadeSeconds)
+        return;
+    g_Showing.timer.Cancel();
+    g_CompleteTipList.pop_front();
+    if (!g_CompleteTipList.empty())
+        ShowHeadOfQueue();
+}
+
+void ShowHeadOfQueue()
+{
+    const bool now = !RewardIsShown();
+    if (now)
+        ShowToast(g_CompleteTipList.front());
+    g_Showing = {.started = now, .seconds = 0, .timer = g_Scheduler.Every(0, Pausable::No, Watch)};
 }
 
 } // namespace

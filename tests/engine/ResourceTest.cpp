@@ -49,6 +49,28 @@ TEST_F(Labels, BreakAtLineFeedsAndAtTheWidthButNotBeforePunctuationOrInsideNumbe
     }
 }
 
+// Every character one point wide, and lines joined by "|".
+std::string Broken(std::string_view text, double wrap)
+{
+    const std::u32string characters = Utf8::Decode(text);
+    std::string lines;
+    for (const std::u32string_view line : BreakLines(characters, wrap, [](char32_t) { return 1.0; }))
+        lines += (lines.empty() ? "" : "|") + Utf8::Encode(line);
+    return lines;
+}
+
+TEST(LineBreaks, KeepNumbersQuotedNamesAndTheirMarksWhole)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六", "一二三四五|六"},     {"一二三四五。", "一二三四|五。"}, {"一二三四50%", "一二三四|50%"},
+        {"一二三+120%", "一二三|+120%"},       {"一二三2.5秒", "一二三|2.5秒"},   {"一二三四“五”", "一二三四|“五”"},
+        {"一“二三四五六”", "一“二三四|五六”"}, {"一二\n三", "一二|三"},           {"123456789", "12345|6789"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Broken(text, 5), expected) << text;
+    EXPECT_EQ(Broken("掉落“劳动勋章”，收集", 7), "掉落|“劳动勋章”，|收集") << "a name that fits goes down whole";
+}
+
 using Layouts = EngineTest;
 
 TEST_F(Layouts, PlaceTheirWidgetsAndFoldInParts)

@@ -59,6 +59,22 @@ TEST_F(Shop, EveryPackGrantsWhatItShowsAndOnceOnlyPacksLeaveTheShelf)
     EXPECT_DOUBLE_EQ(Do("record")["record"]["m_LogData"]["recharge"].AsDouble(), 7100.01);
 }
 
+TEST_F(Shop, AnAchievementThatAPackCompletesIsAnnouncedOnlyOnceItsRewardIsClosed)
+{
+    Open(EShopTab::Gifts);
+    ASSERT_FALSE(Record::GetInstance().GetAchievementComplete("money_01"));
+    Buy("Buy1");
+    ASSERT_TRUE(Record::GetInstance().GetAchievementComplete("money_01"));
+    EXPECT_FALSE(WaitUntil([] { return Find("CompleteTip") != nullptr; }, 3)) << "never over the reward";
+    EXPECT_TRUE(IsShown("Reward"));
+
+    DismissReward();
+    EXPECT_FALSE(IsShown("Reward"));
+    EXPECT_EQ(TextOf("CompleteTip"), "小熊蛋糕总收获达到5000个");
+    Wait(2.3);
+    EXPECT_FALSE(Find("CompleteTip"));
+}
+
 TEST_F(Shop, EveryItemCostsItsPrice)
 {
     Open(EShopTab::Items);

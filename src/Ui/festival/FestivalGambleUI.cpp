@@ -30,13 +30,34 @@ std::string TickerText()
     return fmt::format("恭喜玩家{}*****{:03}成功抽中{}元话费!", prefix, ending, Random::Pick(kTickerAmounts));
 }
 
+constexpr double kTickerScale = 1.9;
+constexpr double kTickerStart = 600; // right of the centre
+constexpr double kTickerEnd = -700;
+constexpr double kTickerSeconds = 10;
+constexpr double kTickerMargin = 12;
+constexpr double kTickerFirstPause = 1; // the pop-up's entrance, and a moment to read
+
+// Each winner crosses the window from the right to the left. The first is already on its way, and waits a moment with
+// its start in the window, so that the ticker never opens on one cut character.
+void RunTicker(const Ptr<Label>& line, double halfWindow, bool first)
+{
+    line->SetText(TickerText());
+    const double start = first ? -halfWindow + kTickerMargin + line->GetSize().width / 2 : kTickerStart;
+    const double from = std::min(start, kTickerStart);
+    line->SetPosition({from, 0});
+    const double seconds = kTickerSeconds * (from - kTickerEnd) / (kTickerStart - kTickerEnd);
+    line->Run(Sequence(Delay(first ? kTickerFirstPause : 0), MoveBy(seconds, {kTickerEnd - from, 0}),
+                       Call([line, halfWindow] { RunTicker(line, halfWindow, false); })));
+}
+
 void AddTicker(Node& banner)
 {
     const auto window = KitSprite("bossloding.png");
-    window->SetScale(1.9);
+    window->SetScale(kTickerScale);
     const auto line = banner.AddAt(StencilNode::Create(window), banner.Center())
                           ->Add(Label::Create("", {.fontSize = 30, .color = kWhite}));
-    line->Run(Loop(Call([line] { line->SetText(TickerText()); }), Place({600, 0}), MoveBy(10, {-1300, 0})));
+    line->SetName("Ticker");
+    RunTicker(line, window->GetSize().width * kTickerScale / 2, true);
 }
 
 std::string LabelOf(const RewardEntry& entry)

@@ -81,9 +81,9 @@ void StampRecord(const NodePtr& stamp, double delay)
             ->AddAt(KitSprite("ic_newrecord_lignt.png"), stamp->Position(), stamp->ZOrder() - 1)
             ->Run(Sequence(ScaleTo(kBeat, 2.0), FadeOut(0.05), RemoveSelf()));
     };
+    // The imprint keeps its full strength, so that the record reads beside its time.
     const auto leaveImprint = [stamp] {
-        const auto imprint = stamp->Parent()->AddAt(KitSprite("ic_newrecord2.png"), stamp->Position(), stamp->ZOrder());
-        OpacityChange(imprint, 100, 70, 1);
+        stamp->Parent()->AddAt(KitSprite("ic_newrecord2.png"), stamp->Position(), stamp->ZOrder())->SetName("Imprint");
     };
     stamp->SetScale(2).Run(Sequence(Delay(delay), Show(), ScaleTo(kBeat / 2, 1.0, Ease::SineIn), Sound("gaizhang.wav"),
                                     Call(flash), Delay(kBeat), Call(leaveImprint), Hide()));

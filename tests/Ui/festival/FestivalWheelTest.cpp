@@ -56,6 +56,18 @@ TEST_F(FestivalWheel, StopsOnEachPrizeAndGrantsItUntilThePointsRunOut)
     EXPECT_EQ(server.TakeRequests().size(), 8);
 }
 
+TEST_F(FestivalWheel, TheTickerOpensOnTheStartOfAWinnersLineAndThenScrolls)
+{
+    StartAtWheel(0);
+    const Rect banner = Screen::Get("baner")->ScreenBox();
+    const double start = Screen::Get("Ticker")->ScreenBox().x;
+    EXPECT_GT(start, banner.x);
+    EXPECT_LT(start, banner.x + banner.width / 4);
+    EXPECT_EQ(TextOf("Ticker").rfind("恭喜玩家", 0), 0);
+    Wait(2);
+    EXPECT_LT(Screen::Get("Ticker")->ScreenBox().x, start - 100);
+}
+
 TEST_F(FestivalWheel, ARefusalOrOddsOfNothingTakeNothingAndFreeTheButtons)
 {
     StartAtWheel(500);

@@ -113,6 +113,24 @@ TEST_F(Result, EachStarAndFeatPaysOnceAndOnlyAFasterWholeSecondIsARecord)
     EXPECT_EQ(TextOf("history"), "分秒历史最佳06");
 }
 
+TEST_F(Result, ARecordIsStampedAtFullStrengthBesideItsTimeAndClearOfItsWords)
+{
+    Begin();
+    Win(10.5, 4);
+    ASSERT_TRUE(WaitUntil([] { return Find("Imprint") != nullptr; }));
+    Wait(1.5);
+    const auto imprint = Screen::Get("Imprint");
+    EXPECT_EQ(imprint->Opacity(), 255);
+    const Rect stamp = imprint->ScreenBox();
+    const auto row = Screen::Get("now");
+    EXPECT_NEAR(stamp.Center().y, row->ScreenBox().Center().y, 1);
+    for (const auto& child : row->Children()) {
+        if (const auto text = std::dynamic_pointer_cast<TextNode>(child)) {
+            EXPECT_LT(text->ScreenBox().Right(), stamp.x) << text->Text();
+        }
+    }
+}
+
 TEST_F(Result, AFirstWinCountsUpItsShareCostsNoStaminaAndLeadsToTheMenu)
 {
     Begin();
