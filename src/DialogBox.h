@@ -18,9 +18,12 @@ struct DialogCmd {
 
 // The left button confirms, the right one cancels and the centre one stands alone. They are named "Button_Left",
 // "Button_Right" and "Button_Center", under the node "DialogBox".
+// The paper grows with a message that is too tall for it.
 struct DialogTable {
     CompLabelDesc msg;
     std::optional<CompLabelDesc> caption;
+    std::string
+        ribbon; // a title on the ribbon of the game's panels, over the frame; the message then has all the paper
     std::optional<DialogCmd> leftCmd;
     std::optional<DialogCmd> rightCmd;
     std::optional<DialogCmd> centerCmd;

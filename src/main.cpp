@@ -50,7 +50,8 @@ std::string FindResources()
     return *icon;
 }
 
-// The log's file lies beside the save, which only a running game holds.
+// The log's file lies beside the save, which only a running game holds: it opens once the folder is the game's to
+// write.
 void Start(const Settings& settings, LogFile& log)
 {
     const EStartResult result = StartGame(settings);
@@ -58,7 +59,7 @@ void Start(const Settings& settings, LogFile& log)
         throw PlatformError("the game is already running with this save");
     if (result != EStartResult::Running)
         throw PlatformError("the game could not start; the log above says why");
-    log.Open(PathBesideSave(kLogName));
+    FileService::GetInstance().WhenWritable([&log] { log.Open(PathBesideSave(kLogName)); });
 }
 
 void Play(const Settings& settings)
@@ -82,7 +83,9 @@ void Play(const Settings& settings)
         Director::Get().Tick();
         EndGameFrame();
     });
-    if (!ShutDownGame())
+    const bool isSaved = ShutDownGame();
+    FileService::GetInstance().WhenWritable({});
+    if (!isSaved)
         throw PlatformError("the progress could not be saved");
 }
 

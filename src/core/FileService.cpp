@@ -47,6 +47,12 @@ bool IsLoadable(const FileContent& content, const TextCheck& isSound)
     return content.status == Status::Ok && !IsTooLarge(content) && isSound(content.bytes);
 }
 
+template <typename FileMap>
+bool HasPending(const FileMap& files)
+{
+    return std::ranges::any_of(files, [](const auto& entry) { return entry.second.pending.has_value(); });
+}
+
 FileListener& Nobody()
 {
     static FileListener nobody;
@@ -80,8 +86,10 @@ void FileService::Open(Files& files, std::string root)
 {
     FinishErrand();
     FileListener* listener = m_Listener;
+    std::function<void()> whenWritable = std::move(m_WhenWritable);
     *this = {};
     m_Listener = listener;
+    m_WhenWritable = std::move(whenWritable);
     m_Disk = &files;
     m_Root = std::move(root);
 }
@@ -93,8 +101,70 @@ std::string FileService::PathOf(const std::string& key, const std::string& name)
 
 bool FileService::Claim(const std::string& key)
 {
-    const std::string path = PathOf(key, "lock");
-    return !m_Disk || !m_Disk->MakeFolder(FolderOf(path)) || m_Disk->Lock(path);
+    if (!m_Disk)
+        return true;
+    m_LockPath = PathOf(key, "lock");
+    m_Ownership = Ownership::Pending;
+    TakeLock();
+    return m_Ownership != Ownership::Lost;
+}
+
+void FileService::WhenWritable(std::function<void()> run)
+{
+    m_WhenWritable = std::move(run);
+    if (m_Ownership == Ownership::Held && !m_IsFailing)
+        TellWritable();
+}
+
+void FileService::TellWritable()
+{
+    if (const std::function<void()> run = m_WhenWritable)
+        run();
+}
+
+// Another copy of the game may have started while this one could not make the lock, and written since.
+bool FileService::MayWrite()
+{
+    if (m_Ownership == Ownership::Pending) {
+        TakeLock();
+        if (m_Ownership == Ownership::Lost) {
+            Log::Warning("another copy of the game took {}; nothing of this run will be written", FolderOf(m_LockPath));
+            Listener().OnHeldElsewhere(m_LockPath);
+        }
+    }
+    return m_Ownership == Ownership::Unclaimed || m_Ownership == Ownership::Held;
+}
+
+void FileService::TakeLock()
+{
+    m_FramesToClaim = kTicksPerSecond;
+    if (!m_Disk->MakeFolder(FolderOf(m_LockPath)))
+        return;
+    switch (m_Disk->Lock(m_LockPath)) {
+    case LockHolder::This:
+        m_Ownership = Ownership::Held;
+        if (!m_IsFailing) // else once the writes that failed are made good
+            TellWritable();
+        break;
+    case LockHolder::Another:
+        m_Ownership = Ownership::Lost;
+        break;
+    case LockHolder::Nobody:
+        break;
+    }
+}
+
+// The nearest of the folders that exists; a file there is in the way of the folders below it.
+std::string FileService::InTheWay(const std::string& path) const
+{
+    for (std::string below = path;;) {
+        const std::string folder = FolderOf(below);
+        if (folder.empty() || folder == below)
+            return "";
+        if (m_Disk->Exists(folder))
+            return m_Disk->Exists(folder + "/.") ? "" : folder;
+        below = folder;
+    }
 }
 
 std::string FileService::Load(const std::string& key, const std::string& name, const TextCheck& isSound)
@@ -112,18 +182,18 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     }
     // A file that goes bad while the game runs is no reason to lose what the game knows to be sound.
     const std::optional<std::string> known = std::exchange(file.onDisk, {});
-    if (content.status == Status::Unreadable)
-        Log::Warning("{} cannot be read and will not be overwritten", path);
-    const std::optional<std::string> keptAs =
-        content.status == Status::Ok ? SetAside(path, content.bytes) : std::nullopt;
-    if (content.status != Status::Missing)
+    const bool isThere = content.status != Status::Missing;
+    const std::optional<std::string> keptAs = isThere ? SetAside(path, content) : std::nullopt;
+    if (isThere)
         file.isGuarded = !keptAs;
 
-    std::string text = known ? *known : content.status == Status::Missing ? "" : Recover(path, isSound);
+    std::string text = known ? *known : isThere ? Recover(path, isSound) : "";
     if (!text.empty())
         file.pending = text;
     if (keptAs)
         Listener().OnSetAside(*keptAs, !text.empty());
+    else if (isThere)
+        Listener().OnKeptInPlace(path, !text.empty());
     return text;
 }
 
@@ -136,25 +206,29 @@ std::string FileService::Recover(const std::string& path, const TextCheck& isSou
         return backup.bytes;
     }
     // The backup may be the last trace of the player's progress, and the second save from now would replace it.
-    if (backup.status == Status::Unreadable || (backup.status == Status::Ok && !SetAside(backupPath, backup.bytes)))
+    if (backup.status != Status::Missing && !SetAside(backupPath, backup))
         m_Files[path].isBackupGuarded = true;
     Log::Warning("{} has no sound backup; starting from the defaults", path);
     return "";
 }
 
 // Copies rather than renames, so that a crash before the next write cannot pass for a first start. Only a file too
-// large to copy is renamed, and what stands in for it waits to be written.
-std::optional<std::string> FileService::SetAside(const std::string& path, const std::string& bytes)
+// large to copy, or one that cannot be read at all (a folder, a pipe, a link that leads nowhere), is renamed, and what
+// stands in for it waits to be written.
+std::optional<std::string> FileService::SetAside(const std::string& path, const FileContent& content)
 {
+    const bool isReadable = content.status == Status::Ok;
+    const char* const fault = isReadable ? "is damaged" : "cannot be read";
     std::string copy;
     for (int number = 1; copy.empty() || m_Disk->Exists(copy); ++number)
         copy = fmt::format("{}.damaged-{}", path, number);
-    const bool kept = bytes.size() > kMaxFileSize ? m_Disk->Rename(path, copy) : m_Disk->Write(copy, bytes);
+    const bool kept = MayWrite() && (isReadable && !IsTooLarge(content) ? m_Disk->Write(copy, content.bytes)
+                                                                        : m_Disk->Rename(path, copy));
     if (!kept) {
-        Log::Warning("{} is damaged, could not be set aside and will not be overwritten", path);
+        Log::Warning("{} {}, could not be set aside and will not be overwritten", path, fault);
         return std::nullopt;
     }
-    Log::Warning("{} is damaged and was set aside as {}", path, copy);
+    Log::Warning("{} {} and was set aside as {}", path, fault, copy);
     return copy;
 }
 
@@ -173,7 +247,9 @@ void FileService::EndFrame()
     if (m_Errand && m_Errand->written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     FinishErrand();
-    if (m_FramesToRetry > 0 && --m_FramesToRetry > 0)
+    if (m_Ownership == Ownership::Pending && --m_FramesToClaim <= 0)
+        MayWrite();
+    if (m_Ownership == Ownership::Lost || (m_FramesToRetry > 0 && --m_FramesToRetry > 0))
         return;
     if (m_WritesInBackground)
         StartErrand();
@@ -184,15 +260,19 @@ void FileService::EndFrame()
 bool FileService::Flush()
 {
     FinishErrand();
-    if (m_Disk)
-        NoteOutcome(CommitAll(m_Files));
+    if (m_Disk && HasPending(m_Files))
+        NoteOutcome(MayWrite() && CommitAll(m_Files));
     return !m_IsFailing;
 }
 
 void FileService::StartErrand()
 {
-    if (!m_Disk || std::ranges::none_of(m_Files, [](const auto& entry) { return entry.second.pending.has_value(); }))
+    if (!m_Disk || !HasPending(m_Files))
         return;
+    if (!MayWrite()) {
+        NoteOutcome(false);
+        return;
+    }
     m_Errand = std::make_shared<Errand>();
     m_Errand->files = m_Files;
     std::erase_if(m_Errand->files, [](const auto& entry) { return !entry.second.pending; });
@@ -222,21 +302,25 @@ bool FileService::CommitAll(std::map<std::string, File>& files)
     return written;
 }
 
+// A file kept in place, and a folder that another process took, were told of already.
 void FileService::NoteOutcome(bool written)
 {
     FileListener& listener = Listener();
-    const auto failed =
-        std::ranges::find_if(m_Files, [](const auto& entry) { return entry.second.pending.has_value(); });
-    if (!written && !m_IsFailing && failed != m_Files.end()) {
+    const auto failed = std::ranges::find_if(
+        m_Files, [](const auto& entry) { return entry.second.pending.has_value() && !entry.second.isGuarded; });
+    if (!written && !m_IsFailing && failed != m_Files.end() && m_Ownership != Ownership::Lost) {
         for (const auto& [path, file] : m_Files)
             if (file.pending)
                 Log::Warning("could not write {}; it stays in memory and will be tried again", path);
-        listener.OnWritesFail(failed->first);
+        listener.OnWritesFail(failed->first, InTheWay(failed->first));
     }
-    if (written && m_IsFailing)
-        listener.OnWritesWork();
+    const bool recovered = written && m_IsFailing;
     m_IsFailing = !written;
     m_FramesToRetry = written ? 0 : kTicksPerSecond;
+    if (recovered) {
+        listener.OnWritesWork();
+        TellWritable();
+    }
 }
 
 bool FileService::Commit(const std::string& path, File& file)

@@ -10,6 +10,7 @@
 namespace hg {
 
 class Files;
+struct FileContent;
 
 // Tells a sound text from a damaged one.
 using TextCheck = std::function<bool(const std::string&)>;
@@ -21,10 +22,16 @@ public:
     // A file that could not be loaded now lies at `keptAs`. `replaced` when its backup, or what this run saved last,
     // stands in for it; otherwise its defaults do.
     virtual void OnSetAside(const std::string& /*keptAs*/, bool /*replaced*/) {}
+    // A file that could not be loaded could not be set aside either. It stays at `path` and is never overwritten, so
+    // what this run saves in its place stays in memory. `replaced` as above.
+    virtual void OnKeptInPlace(const std::string& /*path*/, bool /*replaced*/) {}
     // Writes have begun to fail, of this file among others. The texts stay in memory and are tried again.
-    virtual void OnWritesFail(const std::string& /*path*/) {}
+    // `inTheWay`, when not empty, is a file that stands where one of the folders should be.
+    virtual void OnWritesFail(const std::string& /*path*/, const std::string& /*inTheWay*/) {}
     // After failures, everything has been written.
     virtual void OnWritesWork() {}
+    // Another process took the folder while this one could not write there: nothing of this run will be written.
+    virtual void OnHeldElsewhere(const std::string& /*path*/) {}
 };
 
 class FileService {
@@ -40,8 +47,12 @@ public:
 
     // Each key has a folder of its own, named by a hash of the key.
     std::string PathOf(const std::string& key, const std::string& name) const;
-    // Claims the key's folder for this process; false when another process has it.
+    // Claims the key's folder for this process; false when another process has it. When its lock cannot be made yet,
+    // the service makes it before it writes anything, and tries about once a second until then.
     bool Claim(const std::string& key);
+    // Runs `run` whenever this process may write the folder again: now if it may, once it has claimed the folder, and
+    // each time writes work after failures. It stays through `Open`.
+    void WhenWritable(std::function<void()> run);
 
     // The text last saved, or "" for none. A file that fails the check is set aside and its backup stands in.
     std::string Load(const std::string& key, const std::string& name, const TextCheck& isSound);
@@ -66,18 +77,30 @@ private:
 
     struct Errand;
 
+    // Whose the folder is. `Unclaimed` lets a tool write without a claim.
+    enum class Ownership { Unclaimed, Pending, Held, Lost };
+
+    // False while the folder is not this process's to write.
+    bool MayWrite();
+    void TakeLock();
+    void TellWritable();
+    std::string InTheWay(const std::string& path) const;
     void StartErrand();
     void FinishErrand();
     bool CommitAll(std::map<std::string, File>& files);
     void NoteOutcome(bool written);
     std::string Recover(const std::string& path, const TextCheck& isSound);
-    std::optional<std::string> SetAside(const std::string& path, const std::string& bytes);
+    std::optional<std::string> SetAside(const std::string& path, const FileContent& content);
     // The one that listens, or one that hears nothing.
     FileListener& Listener() const;
     bool Commit(const std::string& path, File& file);
     bool Replace(const std::string& path, const std::string& text);
 
     FileListener* m_Listener = nullptr;
+    std::function<void()> m_WhenWritable;
+    Ownership m_Ownership = Ownership::Unclaimed;
+    std::string m_LockPath;
+    int m_FramesToClaim = 0;
     Files* m_Disk = nullptr;
     std::string m_Root;
     std::map<std::string, File> m_Files; // by path

@@ -12,10 +12,14 @@
 namespace hg {
 
 struct FileContent {
+    // What is not a plain file, or may not be read, is `Unreadable`.
     enum class Status { Ok, Missing, Unreadable };
     Status status = Status::Missing;
     std::string bytes;
 };
+
+// Who holds a lock file. `Nobody` when it could not be made or opened, as in a folder that may not be written.
+enum class LockHolder { This, Another, Nobody };
 
 class Files {
 public:
@@ -30,8 +34,8 @@ public:
     virtual bool Remove(const std::string& path) = 0;
     // Makes the folder with all its parents.
     virtual bool MakeFolder(const std::string& path) = 0;
-    // Holds the file's lock until the process ends. False only when another process holds it.
-    virtual bool Lock(const std::string& path) = 0;
+    // Holds the file's lock until the process ends, unless another process holds it.
+    virtual LockHolder Lock(const std::string& path) = 0;
 };
 
 // Paths are as the game names them; `Resources::Resolve` finds the file.

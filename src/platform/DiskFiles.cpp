@@ -1,6 +1,7 @@
 #include "platform/DiskFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,11 @@ public:
     }
 
     bool IsOpen() const { return m_Descriptor >= 0; }
+    bool IsPlain() const
+    {
+        struct stat status {};
+        return fstat(m_Descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    }
     bool Sync() const { return fsync(m_Descriptor) == 0; }
 
     std::optional<std::string> Read(size_t limit) const
@@ -64,19 +70,22 @@ bool DiskFiles::Exists(const std::string& path)
     return access(path.c_str(), F_OK) == 0;
 }
 
+// Without waiting: a pipe by the file's name would hold the game up until something wrote to it.
 FileContent DiskFiles::Read(const std::string& path, std::optional<std::size_t> limit)
 {
     using enum FileContent::Status;
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen())
         return {errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable};
+    if (!file.IsPlain())
+        return {Unreadable};
     auto bytes = file.Read(limit.value_or(SIZE_MAX));
     return bytes ? FileContent{Ok, std::move(*bytes)} : FileContent{Unreadable};
 }
 
 bool DiskFiles::Write(const std::string& path, std::string_view bytes)
 {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
     return file.IsOpen() && file.Write(bytes) && (m_Sync == Sync::No || file.Sync());
 }
 
@@ -102,11 +111,18 @@ bool DiskFiles::MakeFolder(const std::string& path)
     return !error;
 }
 
-bool DiskFiles::Lock(const std::string& path)
+LockHolder DiskFiles::Lock(const std::string& path)
 {
-    // Never closed: closing would give the lock up.
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
-    return descriptor < 0 || lockf(descriptor, F_TLOCK, 0) == 0 || (errno != EACCES && errno != EAGAIN);
+    // Never closed while held: closing would give the lock up.
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, kFileMode);
+    if (descriptor < 0)
+        return LockHolder::Nobody;
+    if (lockf(descriptor, F_TLOCK, 0) == 0)
+        return LockHolder::This;
+    if (errno != EACCES && errno != EAGAIN)
+        return LockHolder::This; // a file system without locks keeps nobody out
+    close(descriptor);
+    return LockHolder::Another;
 }
 
 std::string ResourceFolder()

@@ -18,7 +18,7 @@ public:
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;
-    bool Lock(const std::string& path) override;
+    LockHolder Lock(const std::string& path) override;
 
 private:
     Sync m_Sync;

@@ -22,12 +22,15 @@ LogFile::~LogFile()
 void LogFile::Open(const std::string& path)
 {
     const std::lock_guard lock(m_Mutex);
+    if (m_File)
+        return;
     m_Path = path;
     StartFile();
     if (!m_File) {
         const std::string text =
-            Log::Tagged(Log::Level::Warning, "cannot write the log " + path + ": " + std::strerror(errno));
+            Log::Tagged(Log::Level::Warning, "cannot write the log " + path + " yet: " + std::strerror(errno));
         std::fwrite(text.data(), 1, text.size(), stderr);
+        m_Path.clear();
         return;
     }
     m_Size = std::fwrite(m_Waiting.data(), 1, m_Waiting.size(), m_File);

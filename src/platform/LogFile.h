@@ -23,8 +23,9 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    // Until the file is opened its lines wait. The file that was there becomes PATH.1, and so does this one once it
-    // holds `kLimit` bytes. A longer line is cut short in the file.
+    // Until the file is opened its lines wait, also when it cannot be opened yet: a later call tries again, and one
+    // after it has opened does nothing. The file that was there becomes PATH.1, and so does this one once it holds
+    // `kLimit` bytes. A longer line is cut short in the file.
     void Open(const std::string& path);
 
 private:

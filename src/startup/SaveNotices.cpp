@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kWrap = 460;
 constexpr double kFontSize = 20;
-// A folder is written smaller, so that even one of two lines leaves the notice within its paper.
+// A folder is written smaller, so that a long one takes fewer lines; the paper grows with the rest.
 constexpr double kFolderFontSize = 16;
 constexpr Color kFileColor{200, 60, 30};
 // How often a notice looks again whether the lesson in its way is over.
@@ -31,9 +31,24 @@ std::string_view NameOf(std::string_view path)
     return path.substr(path.rfind('/') + 1);
 }
 
+CompLabelRun PlaceLine(std::string shown)
+{
+    return {.Txt = std::move(shown), .fontSize = kFolderFontSize, .fontColor = kFileColor, .Cl = true};
+}
+
 CompLabelRun FolderLine(std::string_view path)
 {
-    return {.Txt = FolderForShow(path, Home()), .fontSize = kFolderFontSize, .fontColor = kFileColor, .Cl = true};
+    return PlaceLine(FolderForShow(path, Home()));
+}
+
+CompLabelRun FileRun(std::string_view path)
+{
+    return {.Txt = std::string(NameOf(path)), .fontColor = kFileColor};
+}
+
+CompLabelRun WhatWasLoaded(bool replaced)
+{
+    return {.Txt = replaced ? "已为你读取了上一次的存档。" : "没有能用的旧存档，只好从头开始了。", .Cl = true};
 }
 
 // A run with `.Cl` ends its line.
@@ -54,11 +69,11 @@ void ShowWhenNoLesson(const DialogTable& dialog)
     });
 }
 
-// One tap on its button, or on the close button, and it is gone.
-void Tell(CompLabelDesc caption, CompLabelDesc message)
+// One tap on its button, or on the close button, and it is gone. Its headline is on the ribbon of the game's panels.
+void Tell(std::string headline, CompLabelDesc message)
 {
     ShowWhenNoLesson({.msg = std::move(message),
-                      .caption = std::move(caption),
+                      .ribbon = std::move(headline),
                       .centerCmd = DialogCmd{.spr = "btn1_g1.png", .txt = "知道了"}});
 }
 
@@ -66,27 +81,50 @@ class SaveNotices final : public FileListener {
 public:
     void OnSetAside(const std::string& keptAs, bool replaced) override
     {
-        Tell(Headline("存档读不出来了"),
-             Lines({{.Txt = "坏掉的存档另存为 "},
-                    {.Txt = std::string(NameOf(keptAs)), .fontColor = kFileColor},
-                    {.Txt = "，", .Cl = true},
-                    {.Txt = "放在这个文件夹里：", .Cl = true},
-                    FolderLine(keptAs),
-                    {.Txt = replaced ? "已为你读取了上一次的存档。" : "没有能用的旧存档，只好从头开始了。"}}));
+        Tell("存档读不出来了", Lines({{.Txt = "坏掉的存档另存为 "},
+                                      FileRun(keptAs),
+                                      {.Txt = "，", .Cl = true},
+                                      {.Txt = "放在这个文件夹里：", .Cl = true},
+                                      FolderLine(keptAs),
+                                      WhatWasLoaded(replaced)}));
     }
 
-    void OnWritesFail(const std::string& path) override
+    void OnKeptInPlace(const std::string& path, bool replaced) override
     {
-        Tell(Headline("进度没有保存"), Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
-                                              FolderLine(path),
-                                              {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
-                                              {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
+        Tell("存档读不出来了", Lines({{.Txt = "存档 "},
+                                      FileRun(path),
+                                      {.Txt = " 读不出来，也没法挪开，", .Cl = true},
+                                      {.Txt = "它还在这个文件夹里：", .Cl = true},
+                                      FolderLine(path),
+                                      WhatWasLoaded(replaced),
+                                      {.Txt = "为了不盖掉它，这次的进度不会保存。"}}));
+    }
+
+    void OnWritesFail(const std::string& path, const std::string& inTheWay) override
+    {
+        if (!inTheWay.empty()) {
+            Tell("进度没有保存", Lines({{.Txt = "存档的文件夹该在的地方，有一个同名的文件：", .Cl = true},
+                                        PlaceLine(PathForShow(inTheWay, Home())),
+                                        {.Txt = "把它挪走，进度才能保存。", .Cl = true},
+                                        {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
+            return;
+        }
+        Tell("进度没有保存", Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
+                                    FolderLine(path),
+                                    {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
+                                    {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
     }
 
     void OnWritesWork() override
     {
-        Tell(Headline("进度保存好了"),
-             Lines({{.Txt = "存档又能写入了，", .Cl = true}, {.Txt = "之前的进度都已经保存。"}}));
+        Tell("进度保存好了", Lines({{.Txt = "存档又能写入了，", .Cl = true}, {.Txt = "之前的进度都已经保存。"}}));
+    }
+
+    void OnHeldElsewhere(const std::string& path) override
+    {
+        Tell("进度没有保存", Lines({{.Txt = "另一个蜜林守卫已经打开了这个文件夹里的存档：", .Cl = true},
+                                    FolderLine(path),
+                                    {.Txt = "为了不盖掉那边的进度，这次的进度不会保存。"}}));
     }
 };
 
@@ -98,14 +136,18 @@ void ConnectSaveNotices()
     FileService::GetInstance().Listen(notices);
 }
 
-std::string FolderForShow(std::string_view path, std::string_view home)
+std::string PathForShow(std::string_view path, std::string_view home)
 {
-    const std::string_view folder = path.substr(0, path.rfind('/'));
     if (home.size() > 1 && home.back() == '/')
         home.remove_suffix(1);
     const bool underHome =
-        home.size() > 1 && folder.starts_with(home) && (folder.size() == home.size() || folder[home.size()] == '/');
-    return underHome ? fmt::format("~{}", folder.substr(home.size())) : std::string(folder);
+        home.size() > 1 && path.starts_with(home) && (path.size() == home.size() || path[home.size()] == '/');
+    return underHome ? fmt::format("~{}", path.substr(home.size())) : std::string(path);
+}
+
+std::string FolderForShow(std::string_view path, std::string_view home)
+{
+    return PathForShow(path.substr(0, path.rfind('/')), home);
 }
 
 } // namespace hg

@@ -8,7 +8,9 @@ namespace hg {
 
 void ConnectSaveNotices();
 
-// The file's folder as the player knows it: under the home folder it starts with "~".
+// A path as the player knows it: under the home folder it starts with "~".
+std::string PathForShow(std::string_view path, std::string_view home);
+// The file's folder, shown so.
 std::string FolderForShow(std::string_view path, std::string_view home);
 
 } // namespace hg

@@ -151,8 +151,16 @@ struct Notes final : FileListener {
     {
         heard.push_back(fmt::format("{} {}", keptAs, replaced ? "replaced" : "defaults"));
     }
-    void OnWritesFail(const std::string& failed) override { heard.push_back("fails " + failed); }
+    void OnKeptInPlace(const std::string& path, bool replaced) override
+    {
+        heard.push_back(fmt::format("kept {} {}", path, replaced ? "replaced" : "defaults"));
+    }
+    void OnWritesFail(const std::string& failed, const std::string& inTheWay) override
+    {
+        heard.push_back("fails " + failed + inTheWay);
+    }
     void OnWritesWork() override { heard.push_back("works"); }
+    void OnHeldElsewhere(const std::string& lock) override { heard.push_back("held elsewhere " + lock); }
 
     std::vector<std::string> heard;
 };
@@ -184,17 +192,57 @@ TEST_F(FileServiceTest, TellsOfEachFileSetAsideAndOnceOfFailingAndWorkingWrites)
     EXPECT_EQ(disk.files[path], "{3}");
 }
 
+// Where it can be, it is moved aside whole, as a folder or a pipe by its name would be; elsewhere it stays.
 TEST_F(FileServiceTest, AFileThatCannotBeReadIsNeverOverwritten)
 {
-    disk.files = {{path, "{precious}"}, {path + ".bak", "{old}"}};
-    disk.unreadable = {path};
-    EXPECT_EQ(game.Load(), "{old}");
+    for (const bool canBeMoved : {true, false}) {
+        SCOPED_TRACE(canBeMoved ? "moved" : "stays");
+        MemoryFiles disk;
+        disk.files = {{path, "{precious}"}, {path + ".bak", "{old}"}};
+        disk.unreadable = {path};
+        if (!canBeMoved)
+            disk.failFrom = disk.failTo = 1;
+        Game game(disk);
+        Notes notes;
+        game.service.Listen(notes);
+        EXPECT_EQ(game.Load(), "{old}");
 
-    disk.unreadable.clear();
-    EXPECT_FALSE(game.Write("{new}"));
-    EXPECT_EQ(game.Load(), "{new}");
-    EXPECT_FALSE(game.service.Flush());
-    EXPECT_EQ(disk.files[path], "{precious}");
+        disk.unreadable.clear();
+        EXPECT_EQ(game.Write("{new}"), canBeMoved);
+        EXPECT_EQ(game.Load(), "{new}");
+        EXPECT_EQ(game.service.Flush(), canBeMoved);
+        EXPECT_EQ(disk.files[canBeMoved ? path + ".damaged-1" : path], "{precious}");
+        EXPECT_THAT(notes.heard,
+                    testing::ElementsAre(canBeMoved ? path + ".damaged-1 replaced" : "kept " + path + " replaced"))
+            << "told once, and why";
+    }
+}
+
+// Another copy may have started while this one could not make its lock, and written since.
+TEST_F(FileServiceTest, WritesNothingBeforeItHoldsTheFolderAndNothingAtAllOnceAnotherDoes)
+{
+    const std::string lock = game.service.PathOf("key", "lock");
+    for (const LockHolder later : {LockHolder::This, LockHolder::Another}) {
+        const bool isOurs = later == LockHolder::This;
+        SCOPED_TRACE(isOurs ? "ours" : "another's");
+        MemoryFiles disk;
+        disk.lockHolder = LockHolder::Nobody;
+        Game game(disk);
+        Notes notes;
+        game.service.Listen(notes);
+        int toldWritable = 0;
+        game.service.WhenWritable([&] { ++toldWritable; });
+        ASSERT_TRUE(game.service.Claim("key"));
+        EXPECT_FALSE(game.Write("{first}"));
+
+        disk.lockHolder = later;
+        for (int frame = 0; frame < 2 * kTicksPerSecond; ++frame)
+            game.service.EndFrame();
+        EXPECT_EQ(game.service.Flush(), isOurs);
+        EXPECT_EQ(disk.files.contains(path), isOurs);
+        EXPECT_EQ(toldWritable, isOurs ? 1 : 0);
+        EXPECT_THAT(notes.heard, testing::ElementsAre("fails " + path, isOurs ? "works" : "held elsewhere " + lock));
+    }
 }
 
 TEST_F(FileServiceTest, AFileThatCannotBeSetAsideIsNeverOverwritten)

@@ -48,7 +48,7 @@ struct EngineTest::Machine : Files, Typeface {
     bool Rename(const std::string&, const std::string&) override { return false; }
     bool Remove(const std::string&) override { return false; }
     bool MakeFolder(const std::string&) override { return false; }
-    bool Lock(const std::string&) override { return false; }
+    LockHolder Lock(const std::string&) override { return LockHolder::Another; }
 
     double Advance(char32_t) override { return 1; }
     double LineHeight() override { return 1; }

@@ -6,6 +6,7 @@
 #include "platform/Pacer.h"
 #include "playtest/ChildProcess.h"
 #include "support/GameTest.h"
+#include "support/Shell.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -91,14 +92,29 @@ TEST_F(Platform, FilesTellMissingFromUnreadableAndReportFailedWrites)
     EXPECT_FALSE(DiskFiles(DiskFiles::Sync::No).Write("/dev/full", "text"));
 }
 
+// A pipe by the name would hold a read or a write up until something came to its other end.
+TEST_F(Platform, WhatIsNotAPlainFileIsUnreadableAndNeverWaitedFor)
+{
+    DiskFiles files;
+    const std::string folder = DataDir();
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && mkfifo pipe && mkdir folder && ln -s loop loop", folder)).status, 0);
+    for (const char* name : {"pipe", "folder", "loop"})
+        EXPECT_EQ(files.Read(folder + "/" + name).status, FileContent::Status::Unreadable) << name;
+    EXPECT_FALSE(files.Write(folder + "/pipe", "text"));
+}
+
 TEST_F(Platform, ALockKeepsOnlyOtherProcessesOut)
 {
     DiskFiles files;
     const std::string lock = DataDir() + "/lock";
-    const auto anotherGetsIt = [&] { return ChildProcess([&] { return files.Lock(lock); }).Succeeds(); };
-    EXPECT_TRUE(anotherGetsIt());
-    EXPECT_TRUE(files.Lock(lock) && files.Lock(lock));
-    EXPECT_FALSE(anotherGetsIt());
+    const auto anotherGets = [&](LockHolder holder) {
+        return ChildProcess([&] { return files.Lock(lock) == holder; }).Succeeds();
+    };
+    EXPECT_TRUE(anotherGets(LockHolder::This));
+    EXPECT_EQ(files.Lock(lock), LockHolder::This);
+    EXPECT_EQ(files.Lock(lock), LockHolder::This);
+    EXPECT_TRUE(anotherGets(LockHolder::Another));
+    EXPECT_EQ(files.Lock(lock + "/lock"), LockHolder::Nobody) << "in a folder that cannot be";
 }
 
 TEST_F(Platform, PlaysTheDesktopsSoundForAPhonesAndIsSilentWithoutADevice)

@@ -2,13 +2,18 @@
 #include "startup/SaveNotices.h"
 
 #include "Record.h"
+#include "Startup.h"
 #include "guidance/Tutorial.h"
 #include "platform/DiskFiles.h"
+#include "playtest/ChildProcess.h"
+#include "playtest/Permissions.h"
 #include "support/GameTest.h"
 #include "support/Shell.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <unistd.h>
 
 namespace hg {
 namespace {
@@ -34,7 +39,114 @@ TEST(SaveNotices, ShowAFolderUnderTheHomeFromTilde)
 
 struct SaveNoticesGame : GameTest {
     std::string SaveFolder() { return Shell(fmt::format("printf %s '{}'/*", DataDir())).output; }
+
+    // Leaves 2100 cakes in the save, and 2000 in its backup.
+    void LeaveASaveAndItsBackup()
+    {
+        EarlierRun([&] {
+            Start();
+            Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+            Wait(0.1);
+            Quit();
+        });
+    }
+
+    // Whether something, even a link that leads nowhere, stands at this name in the save's folder.
+    bool StandsInFolder(std::string_view name, std::string_view test = "-e")
+    {
+        return Shell(fmt::format("cd '{}' && {{ test -L '{}' || test {} '{}'; }}", SaveFolder(), name, test, name))
+                   .status == 0;
+    }
 };
+
+// A notice in a node of the dialog's own, whose text is centred on it.
+void ExpectWithin(const Node& inner, const Node& outer)
+{
+    const double innerHalf = inner.GetSize().height / 2, outerHalf = outer.GetSize().height / 2;
+    EXPECT_LE(inner.Position().y + innerHalf, outer.Position().y + outerHalf);
+    EXPECT_GE(inner.Position().y - innerHalf, outer.Position().y - outerHalf);
+}
+
+struct DeepSave : SaveNoticesGame, testing::WithParamInterface<int> {};
+
+// However deep the save's folder lies, the notice keeps all its lines on its paper, between its ribbon and its button.
+TEST_P(DeepSave, KeepsTheWholeNoticeOnItsPaper)
+{
+    std::string folder = DataDir();
+    for (int depth = 0; depth < GetParam(); ++depth)
+        folder += fmt::format("/a-folder-with-a-long-name-{}", depth);
+    options.settings.dataDir = folder;
+    StartWithSave("{torn");
+    Wait(1);
+    const NodePtr paper = Screen::Get("DialogBox/Paper");
+    ExpectWithin(*Screen::Get("DialogBox/Message"), *paper);
+    const double paperTop = paper->Position().y + paper->GetSize().height / 2;
+    EXPECT_EQ(TextOf("DialogBox/Ribbon"), "存档读不出来了");
+    EXPECT_GT(Screen::Get("DialogBox/Ribbon")->Position().y, paperTop);
+    const NodePtr button = Screen::Get("DialogBox/Button_Center");
+    EXPECT_LT(button->Position().y + button->GetSize().height / 2, paper->Position().y - paper->GetSize().height / 2);
+    CloseDialog("只好从头开始");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOneToManyLines, DeepSave, testing::Values(0, 4, 12));
+
+struct NotAFile {
+    std::string name;
+    std::string make; // in the save's folder
+};
+
+void PrintTo(const NotAFile& save, std::ostream* out)
+{
+    *out << save.name;
+}
+
+struct NotAPlainSave : SaveNoticesGame, testing::WithParamInterface<NotAFile> {};
+
+// None of them holds the start up. Each is moved aside and told of as a save that cannot be read, and the one before it
+// is loaded.
+TEST_P(NotAPlainSave, IsSetAsideAndToldOfAsASaveThatCannotBeRead)
+{
+    LeaveASaveAndItsBackup();
+    const std::string save = SaveFolder() + "/record.dat";
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && rm record.dat && {}", SaveFolder(), GetParam().make)).status, 0);
+    HeedPermissions();
+    ASSERT_EQ(DiskFiles().Read(save).status, FileContent::Status::Unreadable) << "this process can still read it";
+
+    Start();
+    EXPECT_THAT(TextOf("DialogBox"), testing::HasSubstr("record.dat.damaged-1"));
+    CloseDialog("已为你读取了上一次的存档");
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2000);
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
+    EXPECT_TRUE(StandsInFolder("record.dat.damaged-1"));
+    EXPECT_EQ(Json::Parse(DiskFiles().Read(save).bytes).value_or(Json())["m_AlreadyLogin"], Json(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, NotAPlainSave,
+                         testing::Values(NotAFile{"Pipe", "mkfifo record.dat"}, NotAFile{"Folder", "mkdir record.dat"},
+                                         NotAFile{"LinkLoop", "ln -s record.dat record.dat"},
+                                         NotAFile{"Forbidden", "cp record.dat.bak record.dat && chmod 000 record.dat"}),
+                         [](const auto& row) { return row.param.name; });
+
+// In a folder that may not be written it stays, and the player learns why nothing will be saved.
+TEST_F(SaveNoticesGame, ASaveThatCanNeitherBeReadNorMovedIsToldOfOnceAndKept)
+{
+    LeaveASaveAndItsBackup();
+    ASSERT_EQ(
+        Shell(fmt::format("cd '{0}' && rm record.dat && mkfifo record.dat && chmod a-w '{0}'", SaveFolder())).status,
+        0);
+    HeedPermissions();
+    Start();
+    const std::string text = TextOf("DialogBox");
+    EXPECT_THAT(text, testing::HasSubstr("也没法挪开"));
+    EXPECT_THAT(text, testing::HasSubstr(SaveFolder()));
+    CloseDialog("这次的进度不会保存");
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(3);
+    EXPECT_FALSE(IsShown("DialogBox")) << "told once";
+    EXPECT_TRUE(StandsInFolder("record.dat", "-p"));
+}
 
 // Once tapped away, it is not shown again: the file is no longer there to find.
 TEST_F(SaveNoticesGame, ADamagedSaveIsToldOfOnceAndThePreviousOneStandsIn)
@@ -78,6 +190,8 @@ TEST_F(SaveNoticesGame, AFileInTheWayOfTheFolderIsToldOfUntilTheProgressIsSaved)
     ASSERT_TRUE(DiskFiles().Write(file, "in the way"));
     options.settings.dataDir = file;
     Start();
+    EXPECT_THAT(TextOf("DialogBox"),
+                testing::AllOf(testing::HasSubstr(file), testing::Not(testing::HasSubstr("磁盘"))));
     CloseDialog("进度没有保存");
     Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
     Wait(3);
@@ -87,6 +201,48 @@ TEST_F(SaveNoticesGame, AFileInTheWayOfTheFolderIsToldOfUntilTheProgressIsSaved)
     Wait(1.5);
     CloseDialog("进度保存好了");
     EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+}
+
+// Another copy took the saves while this one could not make its lock, because a file stood in the way.
+TEST_F(SaveNoticesGame, AGameWhoseSaveAnotherCopyTookWritesNothingAndSaysSo)
+{
+    const std::string root = DataDir() + "/saves";
+    ASSERT_TRUE(DiskFiles().Write(root, "in the way"));
+    int toChild[2], fromChild[2];
+    ASSERT_TRUE(pipe(toChild) == 0 && pipe(fromChild) == 0);
+    // Takes the lock whose path comes through the pipe, and holds it until the pipe closes.
+    const ChildProcess another([&] {
+        close(toChild[1]);
+        close(fromChild[0]);
+        std::string lock;
+        for (char byte; read(toChild[0], &byte, 1) == 1 && byte != '\n';)
+            lock += byte;
+        DiskFiles disk;
+        const bool holds = disk.MakeFolder(lock.substr(0, lock.rfind('/'))) && disk.Lock(lock) == LockHolder::This;
+        const bool told = write(fromChild[1], "!", 1) == 1;
+        char none;
+        return holds && told && read(toChild[0], &none, 1) == 0;
+    });
+    close(toChild[0]);
+    close(fromChild[1]);
+
+    options.settings.dataDir = root;
+    Start();
+    CloseDialog("进度没有保存");
+    DiskFiles().Remove(root);
+    const std::string lock = PathBesideSave("lock") + "\n";
+    char taken;
+    ASSERT_TRUE(write(toChild[1], lock.data(), lock.size()) == ssize_t(lock.size()) &&
+                read(fromChild[0], &taken, 1) == 1);
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(1.5);
+    EXPECT_THAT(TextOf("DialogBox"), testing::HasSubstr("另一个蜜林守卫"));
+    CloseDialog("这次的进度不会保存");
+    Wait(3);
+    EXPECT_FALSE(IsShown("DialogBox")) << "told once";
+    EXPECT_FALSE(DiskFiles().Exists(PathBesideSave("record.dat")));
+    close(toChild[1]);
+    EXPECT_TRUE(another.Succeeds());
 }
 
 // Under a lesson's mask the notice could not be tapped away, nor the lesson's target tapped.

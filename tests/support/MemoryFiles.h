@@ -16,6 +16,7 @@ public:
     int operations = 0;
     int failFrom = 0;
     int failTo = -1;
+    LockHolder lockHolder = LockHolder::This;
 
     bool Exists(const std::string& path) override { return files.contains(path); }
 
@@ -45,7 +46,7 @@ public:
 
     bool Remove(const std::string& path) override { return Works() && files.erase(path) > 0; }
     bool MakeFolder(const std::string&) override { return Works(); }
-    bool Lock(const std::string&) override { return true; }
+    LockHolder Lock(const std::string&) override { return lockHolder; }
 
 private:
     bool Works()

@@ -167,6 +167,14 @@ void DamageTheSave(Driver& game)
     game.options.settings.initialRecord = R"({"m_NumData": {"da)";
 }
 
+// The saves lie so deep that their folder takes three lines.
+void DamageADeepSave(Driver& game)
+{
+    DamageTheSave(game);
+    game.options.settings.dataDir =
+        game.DataDir() + "/shared-by-the-whole-family/games-that-keep-progress/every-player-has-a-folder/honeyguard";
+}
+
 void MakeTheFolderReadOnly(Driver& game)
 {
     HeedPermissions();
@@ -191,6 +199,7 @@ std::vector<Scene> FrontScreens()
     return {
         {"title", Newcomer, {}},
         {"save-damaged", Newcomer, {}, DamageTheSave},
+        {"save-damaged-deep", Newcomer, {}, DamageADeepSave},
         {"save-read-only", Newcomer, {}, MakeTheFolderReadOnly},
         {"save-folder-in-the-way", Newcomer, {}, BlockTheFolder},
         {"title-phone", OnPhone, {}},
