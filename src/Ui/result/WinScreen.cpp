@@ -20,6 +20,7 @@ namespace hg::ResultUI {
 namespace {
 
 constexpr double kBeat = 1.0 / 6;
+constexpr double kImprintAlpha = 70; // of 255, where the imprint of a new record settles
 constexpr double kFirstStarAt = 0.5;
 constexpr double kShareScale = 0.8;
 constexpr int kShareTag = 1;
@@ -81,9 +82,11 @@ void StampRecord(const NodePtr& stamp, double delay)
             ->AddAt(KitSprite("ic_newrecord_lignt.png"), stamp->Position(), stamp->ZOrder() - 1)
             ->Run(Sequence(ScaleTo(kBeat, 2.0), FadeOut(0.05), RemoveSelf()));
     };
-    // The imprint keeps its full strength, so that the record reads beside its time.
+    // The imprint fades as ink that dries; it is drawn in deep ink, so that it still reads beside its time.
     const auto leaveImprint = [stamp] {
-        stamp->Parent()->AddAt(KitSprite("ic_newrecord2.png"), stamp->Position(), stamp->ZOrder())->SetName("Imprint");
+        const auto imprint = stamp->Parent()->AddAt(KitSprite("ic_newrecord2.png"), stamp->Position(), stamp->ZOrder());
+        imprint->SetName("Imprint");
+        OpacityChange(imprint, 100, kImprintAlpha, 1);
     };
     stamp->SetScale(2).Run(Sequence(Delay(delay), Show(), ScaleTo(kBeat / 2, 1.0, Ease::SineIn), Sound("gaizhang.wav"),
                                     Call(flash), Delay(kBeat), Call(leaveImprint), Hide()));

@@ -113,14 +113,14 @@ TEST_F(Result, EachStarAndFeatPaysOnceAndOnlyAFasterWholeSecondIsARecord)
     EXPECT_EQ(TextOf("history"), "分秒历史最佳06");
 }
 
-TEST_F(Result, ARecordIsStampedAtFullStrengthBesideItsTimeAndClearOfItsWords)
+TEST_F(Result, ARecordIsStampedBesideItsTimeClearOfItsWordsAndLeavesAFadedImprint)
 {
     Begin();
     Win(10.5, 4);
     ASSERT_TRUE(WaitUntil([] { return Find("Imprint") != nullptr; }));
     Wait(1.5);
     const auto imprint = Screen::Get("Imprint");
-    EXPECT_EQ(imprint->Opacity(), 255);
+    EXPECT_EQ(imprint->Opacity(), 70);
     const Rect stamp = imprint->ScreenBox();
     const auto row = Screen::Get("now");
     EXPECT_NEAR(stamp.Center().y, row->ScreenBox().Center().y, 1);
