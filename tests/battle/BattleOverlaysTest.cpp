@@ -75,6 +75,17 @@ TEST_F(BattleOverlays, TheBattleResumesOnlyWhenTheLastDialogCloses)
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(BattleOverlays, ALessonThatEndsOverADialogLeavesTheBattleToIt)
+{
+    DialogBox_Push({.centerCmd = DialogCmd{}});
+    ASSERT_TRUE(Tutorial_Trigger("MaxTowerStrengthLevel"));
+    Wait(0.1);
+    Tutorial_Skip();
+    EXPECT_TRUE(Paused());
+    Tap("Button_Center");
+    EXPECT_FALSE(Paused());
+}
+
 TEST_F(BattleOverlays, ARewardResumesOnlyABareBattle)
 {
     for (const bool overPopup : {false, true}) {
