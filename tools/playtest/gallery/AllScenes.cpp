@@ -17,6 +17,7 @@
 #include "playtest/Permissions.h"
 #include "playtest/Screen.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Builder.h"
 
 #include <fmt/core.h>
 
@@ -143,6 +144,16 @@ void OpenTrialDuringBanner(Driver& game)
     PlayUntil([] { return Screen::Shows("第2波开始"); }).run(game);
     Drop("Bear3TryOut").run(game);
     TapFreeTile(game);
+}
+
+// The build menu opens on the free tile nearest the middle while the last wave is announced.
+void OpenBuildMenuDuringLastWarning(Driver& game)
+{
+    PlayUntil([] { return Screen::IsShown("LastWaveWarning"); }).run(game);
+    const auto tiles = Bot::FreeTiles();
+    const auto nearest = std::ranges::min(
+        tiles, {}, [](TilePos tile) { return std::abs(tile.x - kFreeTile.x) + std::abs(tile.y - kFreeTile.y); });
+    TapOnMap(game, Battle().GetPointByTilePos(nearest));
 }
 
 // Declines every offer that stands between the battle's end and its result.
@@ -314,6 +325,7 @@ std::vector<Scene> BattleScreens()
         {"battle-gift", Beginner, {Begin(1), Drop("Gift"), TapFreeTile, "wait 1"}},
         {"battle-try-out", Beginner, {Begin(1), Drop("Bear3TryOut"), TapFreeTile, "wait 1"}},
         {"battle-try-out-over-wave", Beginner, {Begin(1), OpenTrialDuringBanner}},
+        {"battle-build-menu-last-wave", Beginner, {Begin(1), OpenBuildMenuDuringLastWarning}},
         {"battle-relive", Veteran, {Begin(5), FellTheHome}},
         {"battle-replay",
          Veteran,
