@@ -8,6 +8,7 @@
 #include "Ui/shop/BuyUI.h"
 #include "battle/ActorTools.h"
 #include "battle/BattleState.h"
+#include "battle/Cheat.h"
 #include "battle/Fruit.h"
 #include "battle/SecondChance.h"
 #include "core/Core.h"
@@ -131,11 +132,6 @@ void ScrapeThroughChapterTwo()
 {
     for (int level = kLevelsPerChapter + 1; level <= 2 * kLevelsPerChapter; ++level)
         Record::GetInstance().OnLevelWin(EDupType::Normal, 2, level, 1, 300);
-}
-
-void FellTheHome()
-{
-    Battle().SetLife(0, Record::GetInstance().getTree().life);
 }
 
 // The free trial's chest is opened while the second wave is announced.
@@ -326,7 +322,7 @@ std::vector<Scene> BattleScreens()
         {"battle-try-out", Beginner, {Begin(1), Drop("Bear3TryOut"), TapFreeTile, "wait 1"}},
         {"battle-try-out-over-wave", Beginner, {Begin(1), OpenTrialDuringBanner}},
         {"battle-build-menu-last-wave", Beginner, {Begin(1), OpenBuildMenuDuringLastWarning}},
-        {"battle-relive", Veteran, {Begin(5), FellTheHome}},
+        {"battle-relive", Veteran, {Begin(5), CheatFellHome}},
         {"battle-replay",
          Veteran,
          {Begin(5), UntilWave(2), [] { DialogBox_RePlay_Alert(Battle(), EReplayKind::HomeHurt); }}},
