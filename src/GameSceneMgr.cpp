@@ -121,15 +121,23 @@ void GsMgr_CloseTipUI()
     RemoveSceneChild(ESceneTag::TipUI);
 }
 
-void GsMgr_CloseTipUItoPos(const std::vector<std::string>& path)
+void GsMgr_CloseTipUItoPos(const std::vector<std::string>& path, std::function<void()> then)
 {
     RemoveMask();
     const auto popup = GsMgr_GetTipUI();
-    if (!popup)
+    if (!popup) {
+        if (then)
+            then();
         return;
+    }
     popup->StopActions();
-    popup->Run(
-        Sequence(Parallel(ScaleTo(kShrinkSeconds, 0.0), MoveTo(kShrinkSeconds, ShrinkTarget(path))), RemoveSelf()));
+    const auto gone = [then = std::move(then)](Node& shrunk) {
+        shrunk.Remove();
+        if (then)
+            then();
+    };
+    popup->Run(Sequence(Parallel(ScaleTo(kShrinkSeconds, 0.0), MoveTo(kShrinkSeconds, ShrinkTarget(path))),
+                        Call(std::function<void(Node&)>(gone))));
 }
 
 void GsMgr_WhenNoTipUI(std::function<void()> then)
@@ -190,10 +198,14 @@ void GsMgr_ShowNodeInCenter(NodePtr parent, const NodePtr& node, Rank z, Rank ta
     parent->AddAt(node, g_vSize.Center(), z, tag);
 }
 
+bool IsCoveredByPopup()
+{
+    return GsMgr_GetTipUI() || SceneChild(ESceneTag::Dialog) || SceneChild(ESceneTag::AddItem);
+}
+
 void ResumeUncoveredBattle()
 {
-    if (!GsMgr_GetTipUI() && !SceneChild(ESceneTag::Dialog) && !SceneChild(ESceneTag::AddItem))
-        SceneEvents().SetBattlePause(false);
+    SceneEvents().SetBattlePause(false);
 }
 
 void SetSceneListener(SceneListener& listener)

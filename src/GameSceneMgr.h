@@ -61,8 +61,9 @@ struct TipOptions {
 // OnTap(panel, "Button_Close", GsMgr_CloseTipUI).
 void GsMgr_CreateTipUI(const NodePtr& widget, const TipOptions& options = {});
 void GsMgr_CloseTipUI();
-// Shrinks the pop-up onto the node that these child names lead to from the scene's `UI`.
-void GsMgr_CloseTipUItoPos(const std::vector<std::string>& path);
+// Shrinks the pop-up onto the node that these child names lead to from the scene's `UI`. It stays the pop-up until it
+// is gone, and then `then` runs.
+void GsMgr_CloseTipUItoPos(const std::vector<std::string>& path, std::function<void()> then = {});
 
 // Calls `then`, once, when the running scene next has no pop-up and no dialog. Whatever cannot go on until a pop-up is
 // answered needs this: a late payment closes any pop-up, and a new pop-up replaces it, without a word to its owner.
@@ -82,7 +83,9 @@ void RemoveSceneChild(ESceneTag tag);
 // Puts the node at the screen's centre, in place of the parent's child with that tag. A null parent is the scene.
 void GsMgr_ShowNodeInCenter(NodePtr parent, const NodePtr& node, Rank z, Rank tag);
 
-// Resumes a battle unless a pop-up, a dialog or a reward still hides it.
+// Whether a pop-up, a dialog or a reward lies over the running scene.
+bool IsCoveredByPopup();
+// Asks the battle to resume; it does unless something still covers it.
 void ResumeUncoveredBattle();
 
 // What the pop-ups, the dialogs and the back key ask of the battle and the lessons, which they do not know.

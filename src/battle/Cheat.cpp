@@ -8,6 +8,7 @@
 #include "battle/Actors.h"
 #include "battle/BattleSetup.h"
 #include "battle/BattleState.h"
+#include "battle/GameInterface.h"
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "guidance/Achievement.h"
@@ -217,11 +218,17 @@ void CheatOnKey(Key key)
     else if (key == Key::F6)
         g_CheatDamageOpen = !g_CheatDamageOpen;
     else if (key == Key::F7 && running)
-        Battle().SetLife(0, Record::GetInstance().getTree().life);
+        CheatFellHome();
     else if (key == Key::F8)
         ToggleCheatButton();
     else if (key == Key::F12)
         OpellAllCheatMenu();
+}
+
+void CheatFellHome()
+{
+    Battle().SetLife(0, Record::GetInstance().getTree().life);
+    GameInterface::UpdateHomeLife();
 }
 
 void AddCheatButton(GameScene& scene)

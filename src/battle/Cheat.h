@@ -11,6 +11,8 @@ class GameScene;
 inline bool g_CheatDamageOpen = false;
 
 void CheatOnKey(Key key);
+// F7: the home falls at once, its count saying so, and the battle is lost as by the last bite.
+void CheatFellHome();
 // The button that opens the code panel; hidden until F8.
 void AddCheatButton(GameScene& scene);
 // A number that floats up from the victim.

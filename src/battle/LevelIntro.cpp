@@ -13,6 +13,7 @@
 #include "battle/Model.h"
 #include "battle/TimeBack.h"
 #include "core/Core.h"
+#include "engine/Director.h"
 #include "util/Sound.h"
 #include "util/Widgets.h"
 
@@ -21,6 +22,23 @@ namespace {
 
 constexpr double kBuffPitch = 65;
 constexpr double kBuffScale = 0.6;
+constexpr ESceneTag kOpeningLayers[] = {ESceneTag::StoryUi, ESceneTag::IntroUi, ESceneTag::GoUi};
+
+// The story, the card and the start signal lie above dialogs. A dialog that comes up by itself during the opening,
+// such as a save notice, must be read and answered first, so the opening steps aside, and takes no touches, until it
+// is gone; the story and the card then go on where they were.
+void StepAsideForDialogs(GameScene& scene)
+{
+    const Handle<> watcher = scene.Add(Node::Create());
+    watcher->Run(Every(kTickSeconds, [&scene, watcher] {
+        const bool covered = SceneChild(ESceneTag::Dialog) != nullptr;
+        for (const ESceneTag tag : kOpeningLayers)
+            if (const auto layer = SceneChild(tag))
+                layer->SetVisible(!covered);
+        if (!scene.IsCountDown())
+            watcher->Remove();
+    }));
+}
 
 bool TellsStory(const GameScene& scene)
 {
@@ -93,6 +111,7 @@ void LevelBuffAnim(GameScene& scene)
 void GsMgr_OnSceneIntro(GameScene& scene)
 {
     Record::GetInstance().TutorialClear(false);
+    StepAsideForDialogs(scene);
     if (TellsStory(scene))
         GsMgr_OnSceneStoryIntro(scene);
     else

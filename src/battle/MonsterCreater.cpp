@@ -48,8 +48,11 @@ void WarnOfLastWave()
         return;
     if (Battle().GetLevelType() == ELevelType::Boss)
         GameScene_DoAction();
-    else
-        GsMgr_ShowBattleTip(KitSprite("Warning_Lastwave.png"));
+    else {
+        const auto warning = KitSprite("Warning_Lastwave.png");
+        warning->SetName("LastWaveWarning");
+        GsMgr_ShowBattleTip(warning);
+    }
 }
 
 void AnnounceWave(const MonsterCreater& waves, double secondsToWave)

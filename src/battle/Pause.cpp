@@ -1,5 +1,6 @@
 #include "battle/Pause.h"
 
+#include "GameSceneMgr.h"
 #include "Ui/battle/LevelSceneUI.h"
 #include "battle/BossLevel.h"
 #include "battle/SkillCutIn.h"
@@ -14,7 +15,7 @@ namespace hg {
 void GameScene_SetPause(bool pause)
 {
     auto* scene = GsMgr::GetGameScene();
-    if (!scene || scene->IsPause() == pause || (!pause && g_CurTutorial))
+    if (!scene || scene->IsPause() == pause || (!pause && IsBattleCovered()))
         return;
     scene->SetPause(pause);
     LevelSceneUI::SetPause();
@@ -30,6 +31,12 @@ void GameScene_SetSpeedUp(bool speedUp)
     scene->SetSpeedUp(speedUp);
     ObjMgr::GetInstance().OnSpeedUp(speedUp);
     LevelSceneUI::ShowSpeed();
+}
+
+bool IsBattleCovered()
+{
+    const auto* scene = GsMgr::GetGameScene();
+    return IsCoveredByPopup() || g_CurTutorial || (scene && scene->IsCountDown());
 }
 
 bool IsPauseHeld()

@@ -147,8 +147,8 @@ void DeclineReplay(GameScene& scene, EReplayKind kind, bool endsStep)
 
 void G_CloseWindow()
 {
-    GameScene_SetPause(false);
     GsMgr_CloseTipUI();
+    GameScene_SetPause(false);
 }
 
 void DialogBox_RePlaying(GameScene& scene)

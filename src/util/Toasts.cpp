@@ -12,8 +12,9 @@ namespace hg {
 namespace {
 
 constexpr int kToastZ = 10000;
-// Beneath the dimming of pop-ups, and so beneath lessons and the skill's cut-in too.
-constexpr int kBattleTipZ = static_cast<int>(ESceneTag::Mask) - 1;
+// Just above the battle's map: beneath the map's menus and the HUD, the dimming of pop-ups, and so beneath lessons and
+// the skill's cut-in too.
+constexpr int kBattleTipZ = static_cast<int>(ESceneTag::Map);
 constexpr int kDimmingTag = 0;
 constexpr Vec2 kPushUp{0, 45};
 constexpr Vec2 kRise{0, 60};

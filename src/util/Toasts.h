@@ -14,7 +14,8 @@ void GsMgr_ShowTip(const CompLabelDesc& desc, std::optional<Vec2> place = {});
 void GsMgr_ShowTip_Sprite(const NodePtr& node, std::optional<Vec2> place = {}, ToastLife life = ToastLife::Standard);
 // The node is itself the toast, without a holder around it.
 void GsMgr_AddTipNodePos(const NodePtr& node, std::optional<Vec2> place = {});
-// News of the battle, such as a wave's start, at the centre. A pop-up or a lesson halts the battle, and lies above it.
+// News of the battle, such as a wave's start, at the centre. It lies just above the map, beneath the map's menus and
+// the HUD, and beneath a pop-up or a lesson, which halts the battle.
 void GsMgr_ShowBattleTip(const NodePtr& node);
 
 // Give a node a toast's life, standard or short, at whose end it is removed.

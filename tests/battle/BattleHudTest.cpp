@@ -193,6 +193,14 @@ TEST_F(Cheats, TheButtonLiesBeneathTheResult)
     EXPECT_FALSE(Find("Cheat_Confirm"));
 }
 
+TEST_F(Cheats, F7FellsTheHomeAndItsCountSaysSo)
+{
+    Play(kNormalLevel);
+    Press(Key::F7);
+    EXPECT_EQ(Scene().GetLife(), 0);
+    EXPECT_EQ(TextOf("HomeLife"), "0");
+}
+
 TEST_F(Cheats, AddMoneyFeedKillAndWin)
 {
     Play(kNormalLevel);

@@ -8,6 +8,7 @@
 #include "battle/GiftDrops.h"
 #include "battle/HudHints.h"
 #include "battle/SkillCutIn.h"
+#include "battle/menus/MapMenu.h"
 #include "engine/Controls.h"
 #include "engine/Director.h"
 #include "guidance/Tutorial.h"
@@ -70,6 +71,17 @@ TEST_F(BattleOverlays, TheBattleResumesOnlyWhenTheLastDialogCloses)
     DialogBox_Push({.centerCmd = DialogCmd{}});
     DialogBox_Push({.centerCmd = DialogCmd{}});
     Tap("Button_Center");
+    EXPECT_TRUE(Paused());
+    Tap("Button_Center");
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(BattleOverlays, ALessonThatEndsOverADialogLeavesTheBattleToIt)
+{
+    DialogBox_Push({.centerCmd = DialogCmd{}});
+    ASSERT_TRUE(Tutorial_Trigger("MaxTowerStrengthLevel"));
+    Wait(0.1);
+    Tutorial_Skip();
     EXPECT_TRUE(Paused());
     Tap("Button_Center");
     EXPECT_FALSE(Paused());
@@ -163,6 +175,22 @@ TEST_F(BattleOverlays, AWaveBannerLiesBeneathPopupsAndLessons)
     ASSERT_TRUE(Tutorial_Trigger("MaxTowerStrengthLevel"));
     Wait(0.1);
     EXPECT_TRUE(DrawnBeneath(banner(), Tutorial_GetTutorialNode()));
+}
+
+// It would hide the prices of the build menu.
+TEST_F(BattleOverlays, TheLastWavesWarningLiesBeneathTheMapsMenusAndPopups)
+{
+    Build(1, 3);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("LastWaveWarning"); }));
+    const auto warning = Find("LastWaveWarning");
+    Tap(At(1, 3));
+    EXPECT_TRUE(DrawnBeneath(warning, MapMenu::Holder())) << "a tower's ring";
+    Tap(At(1, 2)); // closes the ring
+    Tap(At(1, 2));
+    EXPECT_TRUE(DrawnBeneath(warning, Find("MapMenu/HuoChai"))) << "the build menu";
+    Tap("Button_More");
+    EXPECT_TRUE(DrawnBeneath(warning, SceneChild(ESceneTag::Mask)));
+    EXPECT_TRUE(IsShown("LastWaveWarning"));
 }
 
 TEST_F(BattleOverlays, ACountDownKeepsPaceWithDoubleSpeed)

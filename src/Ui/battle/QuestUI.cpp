@@ -90,8 +90,7 @@ NodePtr QuestUI::Create()
     auto popup = Layout::Load("ui/Task.json");
     const auto center = popup->Get("Center");
     OnTap(center, "Button_close", [wasPaused = Battle().IsPause()] {
-        GsMgr_CloseTipUItoPos({"Image_Down", "Panel_Task"});
-        GameScene_SetPause(wasPaused);
+        GsMgr_CloseTipUItoPos({"Image_Down", "Panel_Task"}, [wasPaused] { GameScene_SetPause(wasPaused); });
     });
     GameScene_SetPause(true);
 

@@ -21,8 +21,8 @@
 namespace hg {
 namespace {
 
-// The build menu lies under the HUD, a ring above it.
-constexpr int kBuildMenuZ = 1;
+// The build menu lies under the HUD, a ring above it, and both above the battle's news.
+constexpr int kBuildMenuZ = 2;
 constexpr int kRingZ = 5;
 constexpr double kFadeSeconds = 0.15;
 constexpr Color kTooDear{255, 120, 105};

@@ -8,6 +8,7 @@
 #include "Ui/shop/BuyUI.h"
 #include "battle/ActorTools.h"
 #include "battle/BattleState.h"
+#include "battle/Cheat.h"
 #include "battle/Fruit.h"
 #include "battle/SecondChance.h"
 #include "core/Core.h"
@@ -17,6 +18,7 @@
 #include "playtest/Permissions.h"
 #include "playtest/Screen.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Builder.h"
 
 #include <fmt/core.h>
 
@@ -132,17 +134,22 @@ void ScrapeThroughChapterTwo()
         Record::GetInstance().OnLevelWin(EDupType::Normal, 2, level, 1, 300);
 }
 
-void FellTheHome()
-{
-    Battle().SetLife(0, Record::GetInstance().getTree().life);
-}
-
 // The free trial's chest is opened while the second wave is announced.
 void OpenTrialDuringBanner(Driver& game)
 {
     PlayUntil([] { return Screen::Shows("第2波开始"); }).run(game);
     Drop("Bear3TryOut").run(game);
     TapFreeTile(game);
+}
+
+// The build menu opens on the free tile nearest the middle while the last wave is announced.
+void OpenBuildMenuDuringLastWarning(Driver& game)
+{
+    PlayUntil([] { return Screen::IsShown("LastWaveWarning"); }).run(game);
+    const auto tiles = Bot::FreeTiles();
+    const auto nearest = std::ranges::min(
+        tiles, {}, [](TilePos tile) { return std::abs(tile.x - kFreeTile.x) + std::abs(tile.y - kFreeTile.y); });
+    TapOnMap(game, Battle().GetPointByTilePos(nearest));
 }
 
 // Declines every offer that stands between the battle's end and its result.
@@ -323,7 +330,8 @@ std::vector<Scene> BattleScreens()
         {"battle-gift", Beginner, {Begin(1), Drop("Gift"), TapFreeTile, "wait 1"}},
         {"battle-try-out", Beginner, {Begin(1), Drop("Bear3TryOut"), TapFreeTile, "wait 1"}},
         {"battle-try-out-over-wave", Beginner, {Begin(1), OpenTrialDuringBanner}},
-        {"battle-relive", Veteran, {Begin(5), FellTheHome}},
+        {"battle-build-menu-last-wave", Beginner, {Begin(1), OpenBuildMenuDuringLastWarning}},
+        {"battle-relive", Veteran, {Begin(5), CheatFellHome}},
         {"battle-replay",
          Veteran,
          {Begin(5), UntilWave(2), [] { DialogBox_RePlay_Alert(Battle(), EReplayKind::HomeHurt); }}},
