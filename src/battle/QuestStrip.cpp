@@ -23,11 +23,6 @@ constexpr Size kChipSize{220, 54};
 constexpr double kChipPitch = 230;
 constexpr double kIconSide = 50;
 constexpr Vec2 kLeftMiddle{0, 0.5};
-// The condition's own clock stands on a tab above its icon, clear of the icon, the caption and the battle's clock.
-constexpr Vec2 kCountdownPlace{20, 62};
-constexpr Size kCountdownPlate{62, 24};
-constexpr double kPlateBorder = 11;
-constexpr double kCountdownScale = 0.45;
 
 struct Caption {
     std::string text;
@@ -87,9 +82,8 @@ void FillChip(Node& chip, const QuestEntry& entry, const std::string& picture)
     chip.AddAt(QuestUI::CreateIcon(picture, kIconSide), {-5, 27}, 0, EChipTag::Icon)->SetAnchor(kLeftMiddle);
     chip.AddAt(OutlinedText("", 22), {110, 27}, 0, EChipTag::Label);
     if (entry.Time > 0) {
-        chip.AddAt(KitPanel("chooselevel_bg2.png", kCountdownPlate, kPlateBorder), kCountdownPlace, 100);
         const auto countdown = BitmapLabel::Create(kNumberFont, SencondToMinute(Util::ToInt(entry.Time)));
-        chip.AddAt(countdown, kCountdownPlace, 101, EChipTag::Countdown)->SetScale(kCountdownScale);
+        chip.AddAt(countdown, {0, 10}, 101, EChipTag::Countdown)->SetAnchor(kLeftMiddle).SetScale(0.5);
     }
 }
 

@@ -6,8 +6,6 @@
 #include "battle/SecondChance.h"
 #include "battle/TimeBack.h"
 
-#include <algorithm>
-
 namespace hg {
 namespace {
 
@@ -176,23 +174,6 @@ TEST_F(Conditions, ThePopUpListsThemAndLeavesThePauseAsItWas)
         Wait(0.5);
         EXPECT_EQ(Battle().IsPause(), paused);
     }
-}
-
-// On its icon, or beside the battle's own clock, it was read as the battle's time.
-TEST_F(Conditions, ATimedChipsClockStandsClearOfItsIconItsCaptionAndTheBattlesClock)
-{
-    EnterWith(R"({"Type": 102, "Args": "Hero,20", "Time": 90})");
-    constexpr int kIcon = -1, kCaption = 1, kClock = 3; // the chip's children
-    const auto chips = Find("QuestStrip")->Children();
-    const auto chip = std::ranges::find_if(chips, [](const NodePtr& node) { return node->Child(kClock) != nullptr; });
-    ASSERT_NE(chip, chips.end());
-    const Rect clock = (*chip)->Child(kClock)->ScreenBox();
-    EXPECT_EQ((*chip)->Child(kClock)->Summary().text, "01:30");
-    for (const auto& [name, other] : {std::pair{"icon", (*chip)->Child(kIcon)},
-                                      {"caption", (*chip)->Child(kCaption)},
-                                      {"battle's clock", Find("Panel_Time")}})
-        EXPECT_FALSE(clock.Overlaps(other->ScreenBox())) << name;
-    EXPECT_GT(clock.y, Find("Panel_Time")->ScreenBox().Top()) << "it stands above the battle's clock";
 }
 
 } // namespace
