@@ -17,7 +17,7 @@ namespace {
 // The view's content holds the chain, the chain its three layers, and the first layer an island for each level id.
 constexpr int kChainTag = 1;
 enum class ELayerTag { Islands = 1, Sky = 2, Clouds = 3 };
-enum class EMarkTag { Cleared = 1, AllObstacles = 2, FullLife = 3, Lock = 4, FirstStar = 21 };
+enum class EMarkTag { Cleared = 1, AllObstacles = 2, FullLife = 3, Lock = 4, FirstStar = kIslandStarTag };
 constexpr int kFrontZ = 1000;
 constexpr double kHeadroom = 320;
 constexpr double kFooting = 80;   // under the first island, which thus stands clear of the shelf
