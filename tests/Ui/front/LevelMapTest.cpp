@@ -54,7 +54,7 @@ TEST_F(LevelMap, AnIslandOpensAfterAShortDragButNotAfterALongOne)
     StartAsRegular();
     EnterMap();
     const auto view = As<ScrollView>(Find("PageView"));
-    for (const auto& [way, opens] : {std::pair{30, true}, {49, true}, {60, false}}) {
+    for (const auto& [way, opens] : {std::pair{30, true}, {49, true}, {50, true}, {51, false}, {60, false}}) {
         view->ScrollTo(0);
         const Vec2 pressed = Screen::CenterOf(*Find("Level1"));
         Drag(pressed, pressed - Vec2{0, static_cast<double>(way)});
