@@ -11,10 +11,9 @@
 namespace hg {
 namespace {
 
-// The columns keep an island's button and stars clear of the buttons along the map's sides.
-constexpr Vec2 g_CreateIsland[]{{479, 150},  {225, 200},  {364, 370},  {479, 440},  {479, 620},  {324, 680},
-                                {160, 700},  {307, 840},  {471, 850},  {201, 960},  {356, 1060}, {283, 1190},
-                                {185, 1310}, {389, 1270}, {479, 1400}, {160, 1460}, {242, 1620}, {397, 1630}};
+constexpr Vec2 g_CreateIsland[]{{510, 150},  {200, 200},  {370, 370},  {510, 440},  {510, 620},  {320, 680},
+                                {120, 700},  {300, 840},  {500, 850},  {170, 960},  {360, 1060}, {270, 1190},
+                                {150, 1310}, {400, 1270}, {510, 1400}, {120, 1460}, {220, 1620}, {410, 1630}};
 constexpr int kIslandSlots = std::size(g_CreateIsland);
 constexpr double kIslandRise = g_CreateIsland[kIslandSlots - 1].y - 15;
 

@@ -6,7 +6,7 @@
 namespace hg {
 
 inline constexpr int kLevelButtonTag = 1; // in an island
-inline constexpr double kIslandScale = 0.72;
+inline constexpr double kIslandScale = 0.8;
 
 Vec2 IslandPosition(int levelId);
 // In its place, with the land of its chapter and a level button that does nothing yet.
