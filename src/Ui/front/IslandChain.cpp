@@ -263,7 +263,8 @@ double OffsetToShow(const ScrollView& view, double height)
     return RestingOffset(view, height, (height + 100) / ChainHeight(view));
 }
 
-void MarkFrontier(ScrollView& view)
+// Where every level has stars, the hero stands nowhere and the chain opens at its top, the player's latest level.
+void MarkFrontier(ScrollView& view, int lastLevel)
 {
     if (const auto next = LevelButton(FirstLevelBelow(1).value_or(0)))
         next->Parent()->AddAt(Effect::Create("OpenLv"), next->Position(), 1);
@@ -271,7 +272,8 @@ void MarkFrontier(ScrollView& view)
     const std::optional<int> island = HeroIsland();
     if (island)
         PlaceHero(*island);
-    view.ScrollTo(island && *island > 1 ? OffsetToShow(view, IslandPosition(*island).y) : 0);
+    const int shown = island.value_or(lastLevel);
+    view.ScrollTo(shown > 1 ? OffsetToShow(view, IslandPosition(shown).y) : 0);
 }
 
 void PosUpdate(const ScrollView& view)
@@ -293,7 +295,7 @@ void BuildIslandChain(const Ptr<ScrollView>& view)
 
     view->SetInnerSize({view->GetSize().width, kFooting + IslandPosition(lastLevel).y + kHeadroom});
     view->SetTapSlop(kTapSlop);
-    MarkFrontier(*view);
+    MarkFrontier(*view, lastLevel);
     PosUpdate(*view);
     view->OnScroll([view] { PosUpdate(*view); });
 }
