@@ -95,6 +95,19 @@ NodePtr LevelUpRows(const std::vector<LevelUpRow>& rows)
     return CompLabel::CreateComplexLabel(items);
 }
 
+// The screen that was raised often has the same figures where the rows stand, and they would show through the mask.
+NodePtr PlateUnder(const Node& rows)
+{
+    constexpr double kMargin = 24;
+    double width = 0;
+    for (const NodePtr& row : rows.Children())
+        width = std::max(width, -2 * row->Position().x);
+    const double height = kRowHeight * static_cast<double>(rows.ChildCount());
+    const auto plate = KitPanel("chooselevel_bg2.png", {width + 2 * kMargin, height}, 15);
+    plate->SetName("Plate").SetPosition({0, (kRowHeight - height) / 2});
+    return plate;
+}
+
 void AddRow(Node& popup, const RewardDesc& reward)
 {
     constexpr double kPitch = 110;
@@ -125,7 +138,8 @@ void Util_AddItemAction(const RewardDesc& reward)
         AddCaption(*popup, CaptionText(reward.text), reward.row.empty() ? -100 : -70);
     } else {
         AddCaption(*popup, KitSprite("text_lvupsuccess.png"), -60);
-        popup->AddAt(LevelUpRows(reward.rows), {0, -130}, kRowsZ);
+        const auto rows = popup->AddAt(LevelUpRows(reward.rows), {0, -130}, kRowsZ);
+        rows->Add(PlateUnder(*rows), -1);
     }
     if (!reward.row.empty())
         AddRow(*popup, reward);

@@ -17,7 +17,7 @@ namespace {
 // The view's content holds the chain, the chain its three layers, and the first layer an island for each level id.
 constexpr int kChainTag = 1;
 enum class ELayerTag { Islands = 1, Sky = 2, Clouds = 3 };
-enum class EMarkTag { Cleared = 1, AllObstacles = 2, FullLife = 3, Lock = 4, FirstStar = 21 };
+enum class EMarkTag { Cleared = 1, AllObstacles = 2, FullLife = 3, Lock = 4, FirstStar = kIslandStarTag };
 constexpr int kFrontZ = 1000;
 constexpr double kHeadroom = 320;
 constexpr double kFooting = 80;   // under the first island, which thus stands clear of the shelf
@@ -263,7 +263,8 @@ double OffsetToShow(const ScrollView& view, double height)
     return RestingOffset(view, height, (height + 100) / ChainHeight(view));
 }
 
-void MarkFrontier(ScrollView& view)
+// Where every level has stars, the hero stands nowhere and the chain opens at its top, the player's latest level.
+void MarkFrontier(ScrollView& view, int lastLevel)
 {
     if (const auto next = LevelButton(FirstLevelBelow(1).value_or(0)))
         next->Parent()->AddAt(Effect::Create("OpenLv"), next->Position(), 1);
@@ -271,7 +272,8 @@ void MarkFrontier(ScrollView& view)
     const std::optional<int> island = HeroIsland();
     if (island)
         PlaceHero(*island);
-    view.ScrollTo(island && *island > 1 ? OffsetToShow(view, IslandPosition(*island).y) : 0);
+    const int shown = island.value_or(lastLevel);
+    view.ScrollTo(shown > 1 ? OffsetToShow(view, IslandPosition(shown).y) : 0);
 }
 
 void PosUpdate(const ScrollView& view)
@@ -293,7 +295,7 @@ void BuildIslandChain(const Ptr<ScrollView>& view)
 
     view->SetInnerSize({view->GetSize().width, kFooting + IslandPosition(lastLevel).y + kHeadroom});
     view->SetTapSlop(kTapSlop);
-    MarkFrontier(*view);
+    MarkFrontier(*view, lastLevel);
     PosUpdate(*view);
     view->OnScroll([view] { PosUpdate(*view); });
 }

@@ -12,6 +12,7 @@ inline constexpr int g_UnlockHardMode = 10;  // and before Hard can be chosen
 inline constexpr int g_ShowLvUpTipLevel = 6; // upgrade hints on the home and the hero show after this level
 inline constexpr int g_ShowTouchBg = 100;    // up to this level the free tiles are always marked
 inline constexpr int MainMapHeroTag = 666;   // the hero's model on an island
+inline constexpr int kIslandStarTag = 21;    // the first of the stars above an island's button, one tag each
 
 inline constexpr char kWelcomeLesson[] = "WelCome"; // until it is finished, the title leads straight to the map
 

@@ -5,6 +5,8 @@
 #include "Ui/front/Progression.h"
 #include "engine/Director.h"
 
+#include <array>
+#include <map>
 #include <set>
 
 namespace hg {
@@ -52,7 +54,7 @@ TEST_F(LevelMap, AnIslandOpensAfterAShortDragButNotAfterALongOne)
     StartAsRegular();
     EnterMap();
     const auto view = As<ScrollView>(Find("PageView"));
-    for (const auto& [way, opens] : {std::pair{30, true}, {49, true}, {60, false}}) {
+    for (const auto& [way, opens] : {std::pair{30, true}, {49, true}, {50, true}, {51, false}, {60, false}}) {
         view->ScrollTo(0);
         const Vec2 pressed = Screen::CenterOf(*Find("Level1"));
         Drag(pressed, pressed - Vec2{0, static_cast<double>(way)});
@@ -187,28 +189,79 @@ TEST_F(LevelMap, TheBackKeyLeavesTheResetDialogBehindWithTheMap)
     EXPECT_EQ(record.GetCurStars(EDupType::Normal), 0);
 }
 
-// Where the map brings an island to rest, every touch on its button reaches it.
+// Where the map brings an island to rest, every touch on its button reaches it, and on every other island in view as
+// well, when nothing lies over it. The buttons at the map's sides, those of festivals, activities and telephones too,
+// reach into no island in view.
 class RestingIslands : public LevelMap {
 protected:
+    static constexpr std::array kSideButtons{"Button_Turntable", "Button_mall",     "Button_mall_2",
+                                             "Button_Festival",  "Button_Activity", "ServicePhone"};
+
+    void StartWithEverySideButton()
+    {
+        StartAsRegular();
+        g_ActivityOpen = true;
+        g_ShowActiveUI = true;
+        g_ServiceTel = "4008123123";
+    }
+
     static Rect ButtonBox(int levelId) { return Find(fmt::format("Level{}", levelId))->ScreenBox(); }
 
-    // The touchable widgets over the map that reach into the island's button at some moment of the gifts' wobble.
-    std::set<std::string> WhatCovers(int levelId)
+    // The button with the stars above it.
+    static Rect IslandBox(int levelId)
+    {
+        Rect box = ButtonBox(levelId);
+        for (int star = 0; star < kMaxStars; ++star)
+            if (const auto sprite = Find(fmt::format("Level{}/{}", levelId, kIslandStarTag + star))) {
+                const Rect more = sprite->ScreenBox();
+                const double x = std::min(box.x, more.x);
+                const double y = std::min(box.y, more.y);
+                box = {x, y, std::max(box.Right(), more.Right()) - x, std::max(box.Top(), more.Top()) - y};
+            }
+        return box;
+    }
+
+    static std::vector<int> IslandsInView()
+    {
+        const Rect view = Find("PageView")->ScreenBox();
+        std::vector<int> islands;
+        for (int levelId = 1; levelId <= kLevelCount; ++levelId)
+            if (Find(fmt::format("Level{}", levelId)) && IslandBox(levelId).Overlaps(view))
+                islands.push_back(levelId);
+        return islands;
+    }
+
+    // The touchable widgets over the map that reach into an island's button, or into it and its stars.
+    struct Covers {
+        std::set<std::string> button;
+        std::set<std::string> island;
+    };
+
+    // What covers each island at some moment of the gifts' wobble.
+    std::map<int, Covers> WhatCovers(const std::vector<int>& islands)
     {
         constexpr double kWobbleSeconds = 1.5;
         constexpr double kStep = 0.1;
-        const Rect button = ButtonBox(levelId);
+        std::map<int, std::pair<Rect, Rect>> boxes;
+        for (const int levelId : islands)
+            boxes[levelId] = {ButtonBox(levelId), IslandBox(levelId)};
         const NodePtr map = Find("PageView");
-        std::set<std::string> covers;
+        std::map<int, Covers> covers;
         const std::function<void(const NodePtr&)> visit = [&](const NodePtr& node) {
             if (node == map || !node->IsShown())
                 return;
-            if (const auto widget = As<Widget>(node);
-                widget && widget->TakesTouches() && node->ScreenBox().Overlaps(button))
-                covers.insert(node->Name());
+            if (const auto widget = As<Widget>(node); widget && widget->TakesTouches())
+                for (const auto& [levelId, box] : boxes) {
+                    if (node->ScreenBox().Overlaps(box.first))
+                        covers[levelId].button.insert(node->Name());
+                    if (node->ScreenBox().Overlaps(box.second))
+                        covers[levelId].island.insert(node->Name());
+                }
             for (const NodePtr& child : node->Children())
                 visit(child);
         };
+        for (const int levelId : islands)
+            covers[levelId];
         for (double time = 0; time < kWobbleSeconds; time += kStep) {
             visit(RunningScene());
             Wait(kStep);
@@ -216,20 +269,47 @@ protected:
         return covers;
     }
 
-    // Nothing lies over the button, and a touch just inside each of its corners opens the level.
+    // The island answers: with the preview, the chapter's gate, or a toast that it is locked.
+    bool TapReachesIsland(Vec2 point)
+    {
+        const auto lastToast = [] {
+            const NodePtr toasts = Find("Toasts320");
+            return toasts && toasts->ChildCount() > 0 ? toasts->Children().back() : nullptr;
+        };
+        const NodePtr toastBefore = lastToast();
+        Tap(point);
+        Wait(kEntrance);
+        if (PreviewIsOpen() || IsShown("Button_More")) {
+            Open("Button_Close");
+            return true;
+        }
+        return !GsMgr_GetTipUI() && lastToast() != toastBefore;
+    }
+
     void ExpectTappableAllOver(int levelId, const std::string& when)
     {
-        EXPECT_THAT(WhatCovers(levelId), IsEmpty()) << when;
         const Rect box = ButtonBox(levelId);
         constexpr double kInset = 1;
         for (const Vec2 corner :
              {Vec2{box.x + kInset, box.y + kInset}, Vec2{box.Right() - kInset, box.y + kInset},
-              Vec2{box.x + kInset, box.Top() - kInset}, Vec2{box.Right() - kInset, box.Top() - kInset}}) {
-            Tap(corner);
-            Wait(kEntrance);
-            EXPECT_TRUE(PreviewIsOpen()) << when << ", touched at " << corner.x << ", " << corner.y;
-            if (PreviewIsOpen())
-                Open("Button_Close");
+              Vec2{box.x + kInset, box.Top() - kInset}, Vec2{box.Right() - kInset, box.Top() - kInset}})
+            EXPECT_TRUE(TapReachesIsland(corner))
+                << when << ": level " << levelId << " touched at " << corner.x << ", " << corner.y;
+    }
+
+    // The map rests with that island in the clear.
+    void ExpectRestingScreenClear(int resting, const std::string& when)
+    {
+        const Rect view = Find("PageView")->ScreenBox();
+        const auto covers = WhatCovers(IslandsInView());
+        ASSERT_TRUE(covers.contains(resting)) << when;
+        EXPECT_THAT(covers.at(resting).button, IsEmpty()) << when;
+        for (const auto& [levelId, over] : covers) {
+            for (const char* side : kSideButtons)
+                EXPECT_FALSE(over.island.contains(side)) << when << ": " << side << " over level " << levelId;
+            const Rect box = ButtonBox(levelId);
+            if (over.button.empty() && view.Contains({box.x, box.y}) && view.Contains({box.Right(), box.Top()}))
+                ExpectTappableAllOver(levelId, when);
         }
     }
 
@@ -242,7 +322,7 @@ protected:
 
 TEST_F(RestingIslands, WhereTheHeroStandsInBothModes)
 {
-    StartAsRegular();
+    StartWithEverySideButton();
     EnterMap();
     for (const EDupType mode : {EDupType::Normal, EDupType::Hard}) {
         for (const ChapterEntry& chapter : g_Chapters)
@@ -254,27 +334,39 @@ TEST_F(RestingIslands, WhereTheHeroStandsInBothModes)
                 Win(levelId - 1, levelId - 1, 3, mode);
             EnterMapAgain();
             ASSERT_EQ(HeroIsland(), levelId);
-            ExpectTappableAllOver(levelId, fmt::format("level {} in mode {}", levelId, static_cast<int>(mode)));
+            ExpectRestingScreenClear(levelId, fmt::format("level {} in mode {}", levelId, static_cast<int>(mode)));
         }
         Win(kLevelCount, kLevelCount, 3, mode);
     }
 }
 
+// Nobody stands on the chain, and it opens at its top, the player's latest level.
+TEST_F(RestingIslands, WhereEveryLevelHasStars)
+{
+    StartWithEverySideButton();
+    for (const ChapterEntry& chapter : g_Chapters)
+        record.SetOpenStateOfChapter(EDupType::Normal, chapter.Id, 1);
+    Win(1, kLevelCount, 2);
+    EnterMap();
+    EXPECT_EQ(HeroIsland(), 0);
+    ExpectRestingScreenClear(kLevelCount, "every level won");
+}
+
 TEST_F(RestingIslands, WhereTheToolRevealsOneFromAbove)
 {
-    StartAsRegular();
+    StartWithEverySideButton();
     Win(1, 11, 3);
     record.SetOpenStateOfChapter(EDupType::Normal, 2, 1);
     EnterMap();
     As<ScrollView>(Find("PageView"))->ScrollTo(0);
     Do("reveal Level12");
-    ExpectTappableAllOver(12, "revealed");
+    ExpectRestingScreenClear(12, "revealed");
 }
 
 // Each gate that lacks stars sends the player on to every level that could still give them.
 TEST_F(RestingIslands, WhereMoreStarsLeadsFromEveryGate)
 {
-    StartAsRegular();
+    StartWithEverySideButton();
     EnterMap();
     int target = 1;
     for (const ChapterEntry& chapter : g_Chapters) {
@@ -288,7 +380,7 @@ TEST_F(RestingIslands, WhereMoreStarsLeadsFromEveryGate)
             EnterMapAgain();
             TapLevel(gate);
             Open("Button_More");
-            ExpectTappableAllOver(target, fmt::format("level {} from the gate {}", target, gate));
+            ExpectRestingScreenClear(target, fmt::format("level {} from the gate {}", target, gate));
             Win(target, target, 3);
         }
     }

@@ -105,6 +105,24 @@ TEST_F(Upgrade, EveryHeroIsBoughtAndRaisedAtItsPrices)
     }
 }
 
+// The screen's own figures lie where the reward's rows stand, and would show through the mask.
+TEST_F(Upgrade, ARaisedHerosNewFiguresStandOnAPlateThatHidesTheScreensOwn)
+{
+    OpenHero(1);
+    Own(Food, 2000);
+    Tap("btn_lvupone");
+    Wait(0.6);
+    const NodePtr plate = Find("Reward/Plate");
+    ASSERT_TRUE(plate);
+    const Rect hidden = plate->ScreenBox();
+    for (const NodePtr& row : plate->Parent()->Children())
+        for (const NodePtr& piece : row == plate ? std::vector<NodePtr>{} : row->Children()) {
+            const Rect box = piece->ScreenBox();
+            EXPECT_TRUE(hidden.Contains({box.x, box.y}) && hidden.Contains({box.Right(), box.Top()}));
+        }
+    EXPECT_TRUE(Find("bg2/text_atk2/Image_38")->ScreenBox().Overlaps(hidden));
+}
+
 TEST_F(Upgrade, AHeroWhoIsOwnedIsNotSoldAgain)
 {
     Own(Diamond, 5000);

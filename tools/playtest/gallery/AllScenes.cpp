@@ -221,6 +221,7 @@ std::vector<Scene> FrontScreens()
         {"map-early", Beginner, {kMap}},
         {"map-late", Veteran, {kMap}},
         {"map-hard", Veteran, {kMap + "tap Button_Hard"}},
+        {"map-festival", Reveller, {kMap}},
         {"map-locked-toast", Beginner, {kMap + "tap Button_Hard"}},
         {"map-chapter-gate", Beginner, {ScrapeThroughChapterTwo, kMap + "wait 9; reveal Level13; tap Level13"}},
         {"map-more-stars",
