@@ -34,22 +34,12 @@ void WireSwitch(const NodePtr& button, const NodePtr& indicator, bool (Record::*
     });
 }
 
-// On the main menu the hero's card reaches to the middle of the screen: the toast stands in the room beside it.
-std::optional<Vec2> BesideTheHeroCard()
-{
-    const NodePtr menu = g_ChooseHeroWidget.Get();
-    const NodePtr card = menu ? menu->Find("HeroDesp/HeroBoard") : nullptr;
-    if (!card || !card->IsShown())
-        return std::nullopt;
-    return Vec2{(card->ScreenBox().Right() + g_vSize.width) / 2, g_vSize.height / 2};
-}
-
 void ResetLevels()
 {
     Record::GetInstance().ResetChapters();
     GsMgr_CloseTipUI();
     ChooseLevelUI_UpdateProgress();
-    GsMgr_ShowTip(Headline("关卡重置成功！"), BesideTheHeroCard());
+    GsMgr_ShowTip(Headline("关卡重置成功！"));
 }
 
 void AskToResetLevels()

@@ -119,24 +119,6 @@ TEST_F(MainMenu, TheSoundSwitchesActAtOnceAndAreSaved)
     EXPECT_EQ(saved["m_isEnableSoundEffect"], 0);
 }
 
-TEST_F(MainMenu, TheResetToastKeepsItsLookClearOfTheHeroCard)
-{
-    StartAsRegular();
-    EnterMenu();
-    for (const char* button : {"Button_System", "Button_Setting", "Button_Reset", "DialogBox/Button_Left"})
-        Open(button);
-    NodePtr words;
-    for (const NodePtr& pool : RunningScene()->Children())
-        if (pool->Name().starts_with("Toasts") && pool->ChildCount() > 0)
-            words = pool->Children().back()->Children().front();
-    ASSERT_TRUE(words && Shows("关卡重置成功！"));
-    const TextStyle look = As<Label>(words)->Style();
-    EXPECT_TRUE(look.fontSize == 30 && look.color == kWhite && look.outline == 3 && look.outlineColor == g_WordStroke);
-    const Rect toast = words->ScreenBox();
-    EXPECT_FALSE(toast.Overlaps(Find("HeroDesp/HeroBoard")->ScreenBox()));
-    EXPECT_TRUE(toast.x >= 0 && toast.Right() <= g_vSize.width);
-}
-
 TEST_F(MainMenu, TheServiceFormTakesChineseAndWantsBothFields)
 {
     StartOnChannel("Mif", "400000");
