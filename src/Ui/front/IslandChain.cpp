@@ -263,8 +263,7 @@ double OffsetToShow(const ScrollView& view, double height)
     return RestingOffset(view, height, (height + 100) / ChainHeight(view));
 }
 
-// Where every level has stars, the hero stands nowhere and the chain opens at its top, the player's latest level.
-void MarkFrontier(ScrollView& view, int lastLevel)
+void MarkFrontier(ScrollView& view)
 {
     if (const auto next = LevelButton(FirstLevelBelow(1).value_or(0)))
         next->Parent()->AddAt(Effect::Create("OpenLv"), next->Position(), 1);
@@ -272,8 +271,7 @@ void MarkFrontier(ScrollView& view, int lastLevel)
     const std::optional<int> island = HeroIsland();
     if (island)
         PlaceHero(*island);
-    const int shown = island.value_or(lastLevel);
-    view.ScrollTo(shown > 1 ? OffsetToShow(view, IslandPosition(shown).y) : 0);
+    view.ScrollTo(island && *island > 1 ? OffsetToShow(view, IslandPosition(*island).y) : 0);
 }
 
 void PosUpdate(const ScrollView& view)
@@ -295,7 +293,7 @@ void BuildIslandChain(const Ptr<ScrollView>& view)
 
     view->SetInnerSize({view->GetSize().width, kFooting + IslandPosition(lastLevel).y + kHeadroom});
     view->SetTapSlop(kTapSlop);
-    MarkFrontier(*view, lastLevel);
+    MarkFrontier(*view);
     PosUpdate(*view);
     view->OnScroll([view] { PosUpdate(*view); });
 }

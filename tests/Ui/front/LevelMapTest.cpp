@@ -340,18 +340,6 @@ TEST_F(RestingIslands, WhereTheHeroStandsInBothModes)
     }
 }
 
-// Nobody stands on the chain, and it opens at its top, the player's latest level.
-TEST_F(RestingIslands, WhereEveryLevelHasStars)
-{
-    StartWithEverySideButton();
-    for (const ChapterEntry& chapter : g_Chapters)
-        record.SetOpenStateOfChapter(EDupType::Normal, chapter.Id, 1);
-    Win(1, kLevelCount, 2);
-    EnterMap();
-    EXPECT_EQ(HeroIsland(), 0);
-    ExpectRestingScreenClear(kLevelCount, "every level won");
-}
-
 TEST_F(RestingIslands, WhereTheToolRevealsOneFromAbove)
 {
     StartWithEverySideButton();
