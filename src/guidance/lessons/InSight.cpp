@@ -24,10 +24,15 @@ NodePtr InPreview(std::vector<std::variant<std::string_view, int>> path)
     return Tutorial_FindWidget({ESceneTag::TipUI, std::move(path)});
 }
 
+std::vector<NodePtr> ChildrenOf(const NodePtr& node)
+{
+    return node ? node->Children() : std::vector<NodePtr>{};
+}
+
 // A heading has no name: it is the first text among the node's children.
 NodePtr HeadingOf(const NodePtr& node)
 {
-    const auto children = node ? node->Children() : std::vector<NodePtr>{};
+    const auto children = ChildrenOf(node);
     const auto heading =
         std::ranges::find_if(children, [](const NodePtr& child) { return As<TextNode>(child) != nullptr; });
     return heading == children.end() ? nullptr : *heading;
@@ -44,28 +49,23 @@ NodePtr FigureOf(const GameObject& object)
     return object.GetModel()->GetSprite();
 }
 
-// All that the preview shows but the best time, over which its lessons speak: nothing else there means less to them.
-std::vector<NodePtr> Preview()
+} // namespace
+
+// Nothing else there means less to its lessons than the best time.
+std::vector<NodePtr> InSight_Preview()
 {
     std::vector<NodePtr> nodes{HeadingOf(InPreview({"Buff"})), InPreview({"Buff", "Button_BuffHelp"}),
                                InPreview({"Label_Level"}), InPreview({"Money"}), InPreview({"Button_Close"})};
     for (int slot = 1; slot <= kBuffSlots; ++slot)
-        for (const NodePtr& part : InPreview({"Buff", fmt::format("useBtn{}", slot)})->Children())
+        for (const NodePtr& part : ChildrenOf(InPreview({"Buff", fmt::format("useBtn{}", slot)})))
             if (part->Name() != "Glow") // the light behind the chosen one
                 nodes.push_back(part);
-    for (const NodePtr& part : InPreview({"Preview", "Label_Rank"})->Children())
+    for (const NodePtr& part : ChildrenOf(InPreview({"Preview", "Label_Rank"})))
         if (part->Name() != "historyhighscore" && part->Name() != "beyondplayer")
             nodes.push_back(part);
     for (const char* part : {"Label_Quest", "Image_Bg2", "Button_BearLvlUp", "Bonus", "Image_Bg3", "Button_Start"})
         nodes.push_back(InPreview({"Preview", part}));
     return Present(nodes);
-}
-
-} // namespace
-
-std::vector<NodePtr> InSight_Preview()
-{
-    return Preview();
 }
 
 std::vector<NodePtr> InSight_HeroAndHome()
