@@ -143,11 +143,6 @@ Part Figure(const GameObject& object, std::string_view picture = "")
 
 // --- What the lessons speak of ---
 
-Parts Hero()
-{
-    return {Figure(*Tower_GetAnimalTower())};
-}
-
 Parts Gift()
 {
     const auto fruits = Battle().GetFruits();
@@ -158,6 +153,13 @@ Parts Gift()
 Parts Home()
 {
     return {Widget("HomeLife"), Figure(*Battle().GetHome())};
+}
+
+Parts HeroAndHome()
+{
+    Parts parts = Home();
+    parts.push_back(Figure(*Tower_GetAnimalTower()));
+    return parts;
 }
 
 Parts BuffTitles()
@@ -285,11 +287,12 @@ TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
 // the middle of the build menu's cell, over its price; the price still reads through it.
 INSTANTIATE_TEST_SUITE_P(
     Each, LessonWords,
-    testing::Values(Spoken{"HeroLvlUp-1", HeroSkill}, Spoken{"PickUpGift-1", Gift}, Spoken{"AnimSkill", Home, kWords},
-                    Spoken{"TryOutUseSkill", Home, kWords | kRing}, Spoken{"PickUpFlyFruit", Hero},
-                    Spoken{"AtkFort", Hero}, Spoken{"UseLevelBuff", BuffTitles},
-                    Spoken{"TowerStrengthLevelUp-1", PreviewChoices}, Spoken{"Build-2", Price, kWords | kHand},
-                    Spoken{"MaxTowerStrengthLevel", HeroBonusAndContinue}, Spoken{"LvUp", OtherTowers}),
+    testing::Values(Spoken{"HeroLvlUp-1", HeroSkill}, Spoken{"PickUpGift-1", Gift},
+                    Spoken{"AnimSkill", Home, kWords | kRing}, Spoken{"TryOutUseSkill", Home, kWords | kRing},
+                    Spoken{"PickUpFlyFruit", HeroAndHome}, Spoken{"AtkFort", HeroAndHome},
+                    Spoken{"UseLevelBuff", BuffTitles}, Spoken{"TowerStrengthLevelUp-1", PreviewChoices},
+                    Spoken{"Build-2", Price, kWords | kHand}, Spoken{"MaxTowerStrengthLevel", HeroBonusAndContinue},
+                    Spoken{"LvUp", OtherTowers}),
     [](const auto& info) {
         std::string name = info.param.scene;
         std::ranges::replace(name, '-', '_');
