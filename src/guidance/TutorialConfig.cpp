@@ -4,6 +4,7 @@
 #include "Ui/front/ChooseLevelUI.h"
 #include "Ui/upgrade/HeroUI.h"
 #include "guidance/TutorialFun.h"
+#include "guidance/lessons/InSight.h"
 
 namespace hg {
 namespace {
@@ -25,7 +26,8 @@ std::vector<TutorialEntry> MapLessons()
          .NoSkipFlag = true,
          .m_PosInMap = {315, 315},
          .tip = {"向上一滑，给炮塔[升级]！"},
-         .HeroPos = {150, 120}},
+         .HeroPos = {150, 120},
+         .InSight = InSight_OtherTowers},
         {.name = "AtkObj",
          .ConditionFun = TutorialAtkObj_Condition,
          .RunFun = TutorialAtkObj_Run,
@@ -37,7 +39,8 @@ std::vector<TutorialEntry> MapLessons()
          .RunFun = TutorialAtkFort_Run,
          .m_PosInMap = {245, 245},
          .tip = {"[点击]刺博士的堡垒，|让所有炮塔火力全开！"},
-         .HeroPos = {130, 100}},
+         .HeroPos = {130, 100},
+         .InSight = InSight_HeroAndHome},
         {.name = "PickUpHoney",
          .ConditionFun = TutorialPickUpHoney_Condition,
          .RunFun = TutorialPickUp_Run,
@@ -53,7 +56,8 @@ std::vector<TutorialEntry> MapLessons()
          .ConditionFun = TutorialPickUpFlyFruit_Condition,
          .RunFun = TutorialPickUpFlyFruit_Run,
          .tip = {"点一下，让[飞行水果]掉落！"},
-         .HeroPos = {100, -145}},
+         .HeroPos = {100, -145},
+         .InSight = InSight_HeroAndHome},
         {.name = "TryOut",
          .ConditionFun = TutorialPickUpTryOut_Condition,
          .RunFun = TutorialPickUpTryOut_Run,
@@ -67,7 +71,8 @@ TutorialStep UseSkillStep(std::string_view tip)
 {
     return {.Finger = kSideFinger,
             .Tip = {tip},
-            .HeroPos = {-50, 155},
+            .HeroPos = {-50, 100},
+            .InSight = InSight_Home,
             .PosUi = WidgetPath{ESceneTag::UI, {"Image_Down", "Panel_Skill"}},
             .PosFun = TutorialAnimSkill_UseSkill};
 }
@@ -141,7 +146,8 @@ std::vector<TutorialEntry> MenuLessons()
          .RunFun = TutorialInUi_Run,
          .NoSkipFlag = true,
          .Steps = {{.Tip = {"点一下，带上[魔法道具]！"},
-                    .HeroPos = {100, 129},
+                    .HeroPos = {100, 100},
+                    .InSight = InSight_Preview,
                     .PosUi = Vec2{120, 730},
                     .PosFun = ChooseLevelUI_UseBuffLevel},
                    StartGameStep()}},
@@ -151,6 +157,7 @@ std::vector<TutorialEntry> MenuLessons()
          .NoSkipFlag = true,
          .Steps = {{.Tip = {"怪物变强了，快[强化炮塔]！"},
                     .HeroPos = {100, 100},
+                    .InSight = InSight_Preview,
                     .PosUi = WidgetPath{ESceneTag::TipUI, {"Center", "Preview", "towerLvlUpTag"}},
                     .PosFun = TutorialTowerStrengthLevelUp2}}},
         {.name = "TowerStrengthLevelUp2",

@@ -3,6 +3,7 @@
 
 #include "Enum.h"
 #include "engine/Geometry.h"
+#include "engine/Node.h"
 
 #include <string_view>
 #include <variant>
@@ -30,10 +31,14 @@ struct WidgetPath {
 // Nothing, a widget, or a point of the design canvas.
 using UiTarget = std::variant<std::monostate, WidgetPath, Vec2>;
 
+// What a tip speaks of besides its target: nodes of the running scene, whose drawings it keeps clear of.
+using InSightFun = std::vector<NodePtr> (*)();
+
 struct TutorialStep {
     const char* Finger = kTapFinger;
     TutorialTip Tip;
     Vec2 HeroPos; // of the tip, from the finger
+    InSightFun InSight = nullptr;
     UiTarget PosUi;
     void (*PosFun)() = nullptr; // what the touch does
 };
@@ -51,6 +56,7 @@ struct TutorialEntry {
     std::string_view m_ItemType; // the pick-up that it looks for
     TutorialTip tip;
     Vec2 HeroPos{100, 100}; // of the tip, from the finger
+    InSightFun InSight = nullptr;
 
     // Lessons on widgets.
     bool m_CanRepeat = false; // recorded for the level, not for good

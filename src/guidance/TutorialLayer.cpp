@@ -7,6 +7,7 @@
 #include "core/Effect.h"
 #include "core/HighLightRectMask.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 #include "guidance/MarkedText.h"
 #include "guidance/Tutorial.h"
 #include "util/DebugLog.h"
@@ -36,11 +37,18 @@ constexpr double kScreenMargin = 8;
 constexpr Size kFingerSpot{100, 100};
 constexpr double kWrist = 44;
 constexpr Vec2 kAboveWidgetCentre{0, 12};
+// Where the tip may go when its wanted place covers something: the places that it tries lie this far apart.
+constexpr double kPlaceStep = 4;
 
 constexpr Size kSpeechSize{390, 200};
 constexpr Vec2 kSpeakerFeet{100, 450};
 constexpr Vec2 kSpeechFoot{330, 570};
 constexpr double kSpeechGrowSeconds = 0.3;
+// The continue caption's hand taps the end of its plate, clear of its words, and reaches in from the right so as to
+// stay within the bubble.
+constexpr Vec2 kContinueTap{78, 0};
+constexpr double kContinueHandScale = 0.6;
+constexpr double kContinueHandTurn = -60;
 
 bool g_SkillTouch = false; // the touch in progress began on the skip caption
 
@@ -60,29 +68,121 @@ Vec2 KeptOnScreen(Vec2 centre, Size size)
             std::clamp(centre.y, least.y, g_vSize.height - least.y)};
 }
 
-// As near to the wanted place as keeps both the tip and its target in sight.
-Vec2 PlaceForTip(Size size, Vec2 finger, Vec2 offset)
-{
-    const double clear = (size.height + kFingerSpot.height) / 2 + kScreenMargin;
-    const Rect hand = Rect::Around(finger - Vec2{0, kWrist / 2}, {kFingerSpot.width, kFingerSpot.height + kWrist});
-    for (const double y : {offset.y, clear}) {
-        const Vec2 place = KeptOnScreen(finger + Vec2{offset.x, y}, size);
-        if (!Rect::Around(place, size).Overlaps(hand))
-            return place;
+// Takes down the boxes on the screen of the pictures that a node draws.
+class Tracer : public Renderer {
+public:
+    std::vector<Rect> boxes;
+
+    void DrawPicture(const Picture&, const Rect&, const Affine& transform, const Rect& box, const Paint&) override
+    {
+        boxes.push_back(transform.Apply(box));
     }
-    return KeptOnScreen(finger + Vec2{offset.x, -clear - kWrist}, size);
+    void FillRect(const Affine&, const Rect&, Color) override {}
+    void DrawGlyph(const Glyph&, const Affine&, Vec2, Color) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    void BeginStencil(const Rect&) override {}
+    void BeginStencilled() override {}
+    void EndStencil(bool) override {}
+    void ReleaseTextures() override {}
+};
+
+void TraceTexts(const NodePtr& node, std::vector<Rect>& boxes)
+{
+    if (!node->IsVisible())
+        return;
+    if (As<TextNode>(node))
+        boxes.push_back(node->ScreenBox());
+    for (const NodePtr& child : node->Children())
+        TraceTexts(child, boxes);
 }
 
-void AddTipBubble(Node& finger, const TutorialTip& tip, Vec2 offset)
+// Where the node's pictures and texts stand on the screen.
+std::vector<Rect> DrawnBoxes(const NodePtr& node)
 {
+    Tracer tracer;
+    const NodePtr parent = node->Parent();
+    node->Draw({tracer, parent ? parent->ToScreen() : Affine{}, kWhite});
+    TraceTexts(node, tracer.boxes);
+    return tracer.boxes;
+}
+
+// The free place nearest to the wanted one, if there is any.
+std::optional<Vec2> NearestPlace(Size size, Vec2 wanted, const std::function<bool(Vec2)>& isFree)
+{
+    const Vec2 least = size.Center() + Vec2{kScreenMargin, kScreenMargin};
+    std::optional<Vec2> nearest;
+    for (double x = least.x; x <= g_vSize.width - least.x; x += kPlaceStep)
+        for (double y = least.y; y <= g_vSize.height - least.y; y += kPlaceStep)
+            if ((!nearest || Distance({x, y}, wanted) < Distance(*nearest, wanted)) && isFree({x, y}))
+                nearest = Vec2{x, y};
+    return nearest;
+}
+
+Rect Around(const std::vector<Rect>& boxes)
+{
+    Rect all = boxes.empty() ? Rect{} : boxes.front();
+    for (const Rect& box : boxes) {
+        const Vec2 least{std::min(all.x, box.x), std::min(all.y, box.y)};
+        all = {least, {std::max(all.Right(), box.Right()) - least.x, std::max(all.Top(), box.Top()) - least.y}};
+    }
+    return all;
+}
+
+struct TipRoom {
+    Vec2 finger;
+    Rect hand; // as it is drawn
+    std::vector<Rect> inSight;
+};
+
+Rect Shifted(const Rect& box, Vec2 by)
+{
+    return {Vec2{box.x, box.y} + by, {box.width, box.height}};
+}
+
+// As near to the wanted place as keeps the tip, its target and what it speaks of in sight; nothing when no place on the
+// screen does. `ink` is all that the tip draws, from its centre.
+std::optional<Vec2> PlaceForTip(Size size, Rect ink, Vec2 offset, const TipRoom& room)
+{
+    const Vec2 finger = room.finger;
+    const double clear = (size.height + kFingerSpot.height) / 2 + kScreenMargin;
+    const Rect hand = Rect::Around(finger - Vec2{0, kWrist / 2}, {kFingerSpot.width, kFingerSpot.height + kWrist});
+    const auto isFree = [&](Vec2 place) {
+        const Rect box = Rect::Around(place, size);
+        const Rect drawn = Shifted(ink, place);
+        return !box.Overlaps(hand) && !box.Overlaps(room.hand) &&
+               std::ranges::none_of(room.inSight, [&](const Rect& part) { return drawn.Overlaps(part); });
+    };
+    for (const double y : {offset.y, clear, -clear - kWrist})
+        if (const Vec2 place = KeptOnScreen(finger + Vec2{offset.x, y}, size); isFree(place))
+            return place;
+    return NearestPlace(size, KeptOnScreen(finger + offset, size), isFree);
+}
+
+void AddTipBubble(Node& finger, const ShownStep& step)
+{
+    const TutorialTip& tip = step.tip;
     const auto label = TipLabel(tip);
     const Size size{label->GetSize().width + kTipPadding.width, label->GetSize().height + kTipPadding.height};
     const auto bubble = KitPanel(kBubblePicture, size, kBubbleSlice);
     bubble->SetName("Tip").SetScale(kTipScale);
     bubble->AddAt(label, bubble->Center() + kButtonFace / 2);
-    bubble->AddAt(KitSprite("guide_sprig.png"), {12, size.height - 6});
-    const Vec2 place = PlaceForTip({bubble->Box().width, bubble->Box().height}, finger.Position(), offset);
-    finger.AddAt(bubble, place - finger.Position(), 1);
+    const auto sprig = bubble->AddAt(KitSprite("guide_sprig.png"), {12, size.height - 6});
+    TipRoom room{.finger = finger.Position(), .hand = Around(DrawnBoxes(finger.Children().front()))};
+    for (const NodePtr& node : step.inSight)
+        std::ranges::copy(DrawnBoxes(node), std::back_inserter(room.inSight));
+    // Drawn in the middle of the screen, where none of it is cut off, it shows how far it reaches.
+    finger.AddAt(bubble, g_vSize.Center() - finger.Position(), 1);
+    const Rect ink = Around(DrawnBoxes(bubble));
+    const Size box{bubble->Box().width, bubble->Box().height};
+    std::optional<Vec2> place = PlaceForTip(box, Shifted(ink, -g_vSize.Center()), step.tipOffset, room);
+    if (!place) { // then it goes without its sprig, which reaches out of its box
+        sprig->Remove();
+        place = PlaceForTip(box, Rect::Around({}, box), step.tipOffset, room);
+    }
+    const double clear = (box.height + kFingerSpot.height) / 2 + kScreenMargin;
+    bubble->SetPosition(place.value_or(KeptOnScreen(room.finger + Vec2{step.tipOffset.x, -clear - kWrist}, box)) -
+                        finger.Position());
 }
 
 // An empty layer, with the finger and its bright square if there is one.
@@ -100,7 +200,7 @@ NodePtr Tutorial_AddMaskLayer(const std::optional<TutorialFinger>& finger, doubl
     if (finger) {
         layer->Add(HighLightRectMask::create(maskSize, maskSize, finger->pos), TutoTag::dimming, TutoTag::dimming);
         const auto holder = layer->AddAt(Node::Create(), finger->pos, TutoTag::finger, TutoTag::finger);
-        holder->SetName("Finger").Add(Effect::Create(finger->eft), 2);
+        holder->SetName("Finger").Add(Effect::Create(finger->eft), 2)->SetRotation(finger->turn);
     }
     return layer;
 }
@@ -117,8 +217,11 @@ NodePtr AddCaption(Node& bubble, const char* name, const char* text, const char*
 void FillSpeech(Node& bubble, const TutorialTip& tip, bool canSkip)
 {
     bubble.AddAt(TipLabel(tip), bubble.Center() + Vec2{0, 35}, 1)->SetScale(1.2);
-    AddCaption(bubble, "Continue", "-点击继续-", "guide_continue.png", {270, 55})
-        ->AddAt(Effect::Create(kTapFinger), {90, -26});
+    constexpr Vec2 kContinuePlace{270, 55};
+    const auto caption = AddCaption(bubble, "Continue", "-点击继续-", "guide_continue.png", kContinuePlace);
+    caption->AddAt(Effect::Create(kTapFinger), caption->ToParent().Inverse().Apply(kContinuePlace + kContinueTap))
+        ->SetScale(kContinueHandScale)
+        .SetRotation(kContinueHandTurn);
     if (canSkip)
         AddCaption(bubble, "Skip", "-跳过-", "guide_skip.png", {120, 55});
 }
@@ -170,7 +273,9 @@ void OnTouchUp(const Touch&)
         GameScene_ClearTouchStat();
 }
 
-NodePtr FindWidget(const WidgetPath& path)
+} // namespace
+
+NodePtr Tutorial_FindWidget(const WidgetPath& path)
 {
     NodePtr node = SceneChild(path.root);
     for (auto step = path.children.begin(); node && step != path.children.end(); ++step) {
@@ -186,8 +291,6 @@ NodePtr FindWidget(const WidgetPath& path)
     return node;
 }
 
-} // namespace
-
 void Tutorial_AddMaskLayerWithFingerTouchFun(const ShownStep& step)
 {
     const auto layer = Tutorial_AddMaskLayer(step.finger, step.maskSize);
@@ -198,7 +301,7 @@ void Tutorial_AddMaskLayerWithFingerTouchFun(const ShownStep& step)
     layer->Listen({.began = began, .ended = OnTouchUp});
 
     if (!step.tip.text.empty() && step.finger)
-        AddTipBubble(*layer->Child(TutoTag::finger), step.tip, step.tipOffset);
+        AddTipBubble(*layer->Child(TutoTag::finger), step);
     else if (!step.tip.text.empty())
         Tutorial_AddHeroBg(*layer, step.tip, step.subject);
     g_Step = kWaitingForTouch;
@@ -226,7 +329,7 @@ std::optional<TutorialFinger> Tutorial_GetUiFinger(const char* effect, const UiT
     const auto* path = std::get_if<WidgetPath>(&target);
     if (!path)
         return std::nullopt;
-    if (const auto widget = FindWidget(*path)) {
+    if (const auto widget = Tutorial_FindWidget(*path)) {
         // No touch could reach a finger on what is scrolled out of sight.
         const Vec2 place = widget->ToScreen(widget->Center() + kAboveWidgetCentre);
         if (Rect({}, g_vSize).Contains(place))

@@ -9,6 +9,7 @@ namespace hg {
 struct TutorialFinger {
     Vec2 pos; // on the screen
     const char* eft = kTapFinger;
+    double turn = 0; // degrees clockwise, for a hand that must reach in from another side
 };
 
 // Without a finger the hero speaks the tip, and his continue caption leads on. With neither, any touch does.
@@ -17,9 +18,10 @@ struct ShownStep {
     double maskSize = 120; // the side of the bright square around the finger
     int nextStep = 0;
     TutorialTip tip;
-    bool anyTouch = false;       // a touch away from the finger leads on too
-    Vec2 tipOffset;              // from the finger; the tip gives way to the screen's edges
-    std::optional<Vec2> subject; // on the screen: what the hero speaks of, which his speech leaves in sight
+    bool anyTouch = false;        // a touch away from the finger leads on too
+    Vec2 tipOffset;               // from the finger; the tip gives way to the screen's edges, the hand and `inSight`
+    std::vector<NodePtr> inSight; // what the tip speaks of, besides what the finger points at
+    std::optional<Vec2> subject;  // on the screen: what the hero speaks of, which his speech leaves in sight
 };
 
 // Shows the step in place of the last, takes every touch, and lets the lesson wait for the right one.
@@ -35,5 +37,7 @@ NodePtr Tutorial_GetTutorialNode();
 TutorialFinger Tutorial_GetMapFinger(const char* effect, Vec2 mapPoint);
 // Nothing when the target is not on the screen.
 std::optional<TutorialFinger> Tutorial_GetUiFinger(const char* effect, const UiTarget& target);
+// Null, with a line in the log, when the path finds nothing.
+NodePtr Tutorial_FindWidget(const WidgetPath& path);
 
 } // namespace hg

@@ -1,8 +1,15 @@
-// A lesson's words stand clear of what they speak of, in the very scenes that the gallery draws.
+// A lesson's words, hand and touch ring stand clear of what they speak of, in the very scenes that the gallery draws.
+#include "GameSceneMgr.h"
 #include "battle/ActorTools.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "guidance/Tutorial.h"
+#include "guidance/TutorialConfig.h"
+#include "guidance/TutorialLayer.h"
 #include "playtest/gallery/Scene.h"
 #include "support/GameTest.h"
 
@@ -13,13 +20,91 @@
 namespace hg {
 namespace {
 
-// A figure on the map stands on its tile and rises above it.
-constexpr Size kFigure{kTileSize, kTileSize * 1.4};
-constexpr Vec2 kFigureRise{0, kTileSize * 0.2};
+// What is drawn at less than half its opacity lets what lies below read through.
+constexpr double kFaint = 128;
+// The hand and its ring move: what they cover is what they cover in one round of their movement.
+constexpr double kRound = 1.2;
+constexpr int kGlimpses = 12;
 
-Rect FigureBox(const GameObject& object)
+std::optional<Rect> Union(std::optional<Rect> one, const Rect& other)
 {
-    return Rect::Around(Battle().GetTmxLayer()->ToScreen(object.GetPosition()) + kFigureRise, kFigure);
+    if (!one)
+        return other;
+    const double x = std::min(one->x, other.x);
+    const double y = std::min(one->y, other.y);
+    return Rect(x, y, std::max(one->Right(), other.Right()) - x, std::max(one->Top(), other.Top()) - y);
+}
+
+// A picture as it is drawn: its own box, and what takes that to the screen. A turned one covers less than its upright
+// box.
+struct Stroke {
+    Affine transform;
+    Rect box;
+
+    bool Overlaps(const Rect& other) const
+    {
+        return transform.Apply(box).Overlaps(other) && transform.Inverse().Apply(other).Overlaps(box);
+    }
+};
+
+// Takes down every picture that is drawn, or those whose names hold a word.
+class Ink : public Renderer {
+public:
+    explicit Ink(std::string_view picture = "") : m_Picture(picture) {}
+
+    const std::vector<Stroke>& Strokes() const { return m_Strokes; }
+    std::optional<Rect> Box() const
+    {
+        std::optional<Rect> box;
+        for (const Stroke& stroke : m_Strokes)
+            box = Union(box, stroke.transform.Apply(stroke.box));
+        return box;
+    }
+    void Add(const Rect& box) { m_Strokes.push_back({{}, box}); }
+    void Draw(Node& node)
+    {
+        const NodePtr parent = node.Parent();
+        node.Draw({*this, parent ? parent->ToScreen() : Affine{}, kWhite});
+    }
+
+    void DrawPicture(const Picture& picture, const Rect&, const Affine& transform, const Rect& box,
+                     const Paint& paint) override
+    {
+        if (paint.color.a >= kFaint && picture.name.find(m_Picture) != std::string::npos)
+            m_Strokes.push_back({transform, box});
+    }
+    void FillRect(const Affine&, const Rect&, Color) override {}
+    void DrawGlyph(const Glyph&, const Affine&, Vec2, Color) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    void BeginStencil(const Rect&) override {}
+    void BeginStencilled() override {}
+    void EndStencil(bool) override {}
+    void ReleaseTextures() override {}
+
+private:
+    std::string m_Picture;
+    std::vector<Stroke> m_Strokes;
+};
+
+void AddTexts(Ink& ink, const NodePtr& node)
+{
+    if (!node->IsVisible())
+        return;
+    if (As<TextNode>(node))
+        ink.Add(node->ScreenBox());
+    for (const NodePtr& child : node->Children())
+        AddTexts(ink, child);
+}
+
+// The box around all that the node and its children draw: their pictures and their texts.
+Rect Drawn(const NodePtr& node, std::string_view picture = "")
+{
+    Ink ink(picture);
+    ink.Draw(*node);
+    AddTexts(ink, node);
+    EXPECT_TRUE(ink.Box()) << node->Name() << " draws nothing";
+    return ink.Box().value_or(Rect{});
 }
 
 NodePtr NodeWithText(const NodePtr& node, std::string_view text)
@@ -32,39 +117,135 @@ NodePtr NodeWithText(const NodePtr& node, std::string_view text)
     return nullptr;
 }
 
-std::vector<Rect> Hero()
+struct Part {
+    std::string name;
+    Rect box;
+};
+using Parts = std::vector<Part>;
+
+Part Text(std::string_view text)
 {
-    return {FigureBox(*Tower_GetAnimalTower())};
+    const NodePtr node = NodeWithText(RunningScene(), text);
+    EXPECT_TRUE(node) << text;
+    return {std::string(text), node ? node->ScreenBox() : Rect{}};
 }
 
-std::vector<Rect> Gift()
+Part Widget(std::string_view path)
+{
+    return {std::string(path), Drawn(Screen::Get(path))};
+}
+
+// Without the base or the light that stand behind it.
+Part Figure(const GameObject& object, std::string_view picture = "")
+{
+    return {object.GetTypeName(), Drawn(object.GetModel()->GetSprite(), picture)};
+}
+
+// --- What the lessons speak of ---
+
+Parts Gift()
 {
     const auto fruits = Battle().GetFruits();
     const auto gift = std::ranges::find(fruits, "Gift", &Fruit::GetTypeName);
-    return {FigureBox(**gift)};
+    return {Figure(**gift, "pickup_gift")};
 }
 
-std::vector<Rect> LifeCount()
+Parts Home()
 {
-    return {Screen::Get("HomeLife")->ScreenBox()};
+    return {Widget("HomeLife"), Figure(*Battle().GetHome())};
 }
 
-std::vector<Rect> BuffTitles()
+Parts HeroAndHome()
 {
-    std::vector<Rect> titles;
+    Parts parts = Home();
+    parts.push_back(Figure(*Tower_GetAnimalTower()));
+    return parts;
+}
+
+Parts BuffTitles()
+{
+    Parts titles{Text("道具效果说明"), Widget("Button_BuffHelp")};
     for (int slot = 1; slot <= 4; ++slot)
-        titles.push_back(Screen::Get(fmt::format("useBtn{}/Name", slot))->ScreenBox());
+        titles.push_back(Widget(fmt::format("useBtn{}/Name", slot)));
     return titles;
 }
 
-std::vector<Rect> HeroSkill()
+Parts PreviewChoices()
 {
-    return {NodeWithText(RunningScene(), "绝技：霹雳闪电")->ScreenBox()};
+    return {Widget("Label_Quest"), Widget("Button_BearLvlUp")};
+}
+
+Parts Price()
+{
+    return {Text("100")};
+}
+
+Parts HeroBonusAndContinue()
+{
+    return {Widget("Label_Bonus"), Text("-点击继续-")};
+}
+
+Parts HeroSkill()
+{
+    return {Text("绝技：霹雳闪电")};
+}
+
+// Every tower but the one that is pointed at, with its upgrade arrow.
+Parts OtherTowers()
+{
+    const Vec2 pointed = FindTutorial("LvUp")->m_PosInMap;
+    const NodePtr arrows = SceneChild(ESceneTag::LvUpTip);
+    Parts towers;
+    for (const GameObject* tower : Battle().GetObjectTable(EGameObjectType::Tower)) {
+        if (Battle().GetTilePosByPoint(tower->GetPosition()) == Battle().GetTilePosByPoint(pointed))
+            continue;
+        towers.push_back(Figure(*tower));
+        if (const NodePtr arrow = arrows ? arrows->Child(tower->GetObjectId()) : nullptr)
+            towers.push_back({tower->GetTypeName() + "'s arrow", Drawn(arrow)});
+    }
+    return towers;
+}
+
+// --- What the lesson shows over them ---
+
+enum Covers { kWords = 1, kHand = 2, kRing = 4, kAll = 7 };
+
+struct Cover {
+    std::string name;
+    std::vector<Stroke> strokes;
+    bool mayHold = false; // a subject that lies wholly within, such as a caption of its own
+    Covers kind;
+};
+
+std::vector<Cover> LessonCover(Driver& game)
+{
+    const NodePtr layer = Tutorial_GetTutorialNode();
+    Ink words("guide_"), hand("hand.png"), ring("ripple.png");
+    for (int glimpse = 0; glimpse < kGlimpses; ++glimpse) {
+        game.Wait(kRound / kGlimpses);
+        for (Ink* ink : {&words, &hand, &ring})
+            ink->Draw(*layer);
+    }
+    return {{"the words", words.Strokes(), true, kWords},
+            {"the hand", hand.Strokes(), false, kHand},
+            {"the ring", ring.Strokes(), false, kRing}};
+}
+
+bool Holds(const Stroke& stroke, const Rect& inner)
+{
+    const Rect outer = stroke.transform.Apply(stroke.box);
+    return outer.Contains({inner.x, inner.y}) && outer.Contains({inner.Right(), inner.Top()});
+}
+
+std::string Describe(const Rect& box)
+{
+    return fmt::format("({:.0f}, {:.0f} {:.0f}×{:.0f})", box.x, box.y, box.width, box.height);
 }
 
 struct Spoken {
     const char* scene; // of the gallery's lessons
-    std::vector<Rect> (*subject)();
+    Parts (*subject)();
+    int covers = kAll; // what is held against it
 };
 
 void PrintTo(const Spoken& spoken, std::ostream* out)
@@ -74,6 +255,7 @@ void PrintTo(const Spoken& spoken, std::ostream* out)
 
 class LessonWords : public GameTest, public testing::WithParamInterface<Spoken> {};
 
+// The words may hold a subject of their own, such as the caption that leads on; their hand and ring may not.
 TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
 {
     const auto scenes = Gallery::AllScenes();
@@ -81,23 +263,41 @@ TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
     ASSERT_NE(scene, scenes.end());
     Gallery::StartAs(*this, scene->player);
     Gallery::TakeSteps(*this, scene->steps);
-    const NodePtr words = Find("Tutorial/Tip") ? Find("Tutorial/Tip") : Screen::Get("Tutorial/Speech");
-    const Rect box = words->ScreenBox();
-    for (const Rect& part : GetParam().subject())
-        EXPECT_FALSE(box.Overlaps(part)) << fmt::format("the words ({}, {} {}×{}) cover ({}, {} {}×{})", box.x, box.y,
-                                                        box.width, box.height, part.x, part.y, part.width, part.height);
+    const std::vector<Cover> covers = LessonCover(*this);
+    ASSERT_TRUE(Tutorial_GetTutorialNode());
+    for (const Part& subject : GetParam().subject()) {
+        for (const Cover& cover : covers) {
+            if (!(GetParam().covers & cover.kind))
+                continue;
+            const auto holds = [&](const Stroke& stroke) { return cover.mayHold && Holds(stroke, subject.box); };
+            if (std::ranges::any_of(cover.strokes, holds))
+                continue;
+            for (const Stroke& stroke : cover.strokes)
+                if (stroke.Overlaps(subject.box)) {
+                    ADD_FAILURE() << fmt::format("{} {} cover {} {}", cover.name,
+                                                 Describe(stroke.transform.Apply(stroke.box)), subject.name,
+                                                 Describe(subject.box));
+                    break;
+                }
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LessonWords,
-                         testing::Values(Spoken{"HeroLvlUp-1", HeroSkill}, Spoken{"PickUpGift-1", Gift},
-                                         Spoken{"AnimSkill", LifeCount}, Spoken{"TryOutUseSkill", LifeCount},
-                                         Spoken{"PickUpFlyFruit", Hero}, Spoken{"AtkFort", Hero},
-                                         Spoken{"UseLevelBuff", BuffTitles}),
-                         [](const auto& info) {
-                             std::string name = info.param.scene;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+// The hand that reaches into the corner for the skill passes within a hair of the life badge, and the ring pulses about
+// the middle of the build menu's cell, over its price; the price still reads through it.
+INSTANTIATE_TEST_SUITE_P(
+    Each, LessonWords,
+    testing::Values(Spoken{"HeroLvlUp-1", HeroSkill}, Spoken{"PickUpGift-1", Gift},
+                    Spoken{"AnimSkill", Home, kWords | kRing}, Spoken{"TryOutUseSkill", Home, kWords | kRing},
+                    Spoken{"PickUpFlyFruit", HeroAndHome}, Spoken{"AtkFort", HeroAndHome},
+                    Spoken{"UseLevelBuff", BuffTitles}, Spoken{"TowerStrengthLevelUp-1", PreviewChoices},
+                    Spoken{"Build-2", Price, kWords | kHand}, Spoken{"MaxTowerStrengthLevel", HeroBonusAndContinue},
+                    Spoken{"LvUp", OtherTowers}),
+    [](const auto& info) {
+        std::string name = info.param.scene;
+        std::ranges::replace(name, '-', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace hg

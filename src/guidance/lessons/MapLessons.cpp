@@ -30,6 +30,7 @@ constexpr int kLastFlyFruitWave = 4;
 constexpr double kFlyFruitInSightX = 230;
 constexpr Vec2 kBuildCellOffset{0, 90}; // a build menu's only cell, from its tile
 constexpr double kBuildMenuMask = 200;
+constexpr double kFromAbovePrice = -90; // the hand reaches the cell from its upper right, and leaves the price in sight
 constexpr Vec2 kTryOutButtonOffset{0, -280}; // from the screen's centre
 
 void Finish()
@@ -42,11 +43,13 @@ void PointAt(Vec2 mapPoint, const char* finger = kTapFinger)
 {
     GameInterface::RemoveMenuTips();
     GameScene_SetPause(true);
-    Tutorial_AddMaskLayerWithFingerTouchFun({.finger = Tutorial_GetMapFinger(finger, mapPoint),
-                                             .nextStep = kFirstStep + 1,
-                                             .tip = g_CurTutorial->tip,
-                                             .anyTouch = true,
-                                             .tipOffset = g_CurTutorial->HeroPos});
+    Tutorial_AddMaskLayerWithFingerTouchFun(
+        {.finger = Tutorial_GetMapFinger(finger, mapPoint),
+         .nextStep = kFirstStep + 1,
+         .tip = g_CurTutorial->tip,
+         .anyTouch = true,
+         .tipOffset = g_CurTutorial->HeroPos,
+         .inSight = g_CurTutorial->InSight ? g_CurTutorial->InSight() : std::vector<NodePtr>{}});
 }
 
 // The ordinary tower at that point, if the money covers its upgrade.
@@ -102,9 +105,9 @@ void TutorialBuild_Run()
     } else if (g_Step == 2) {
         GameScene_RemoveSpaceTips(tile);
         GameInterface::BuildMenus(Battle(), tile);
-        Tutorial_AddMaskLayerWithFingerTouchFun({.finger = Tutorial_GetMapFinger(kTapFinger, tile + kBuildCellOffset),
-                                                 .maskSize = kBuildMenuMask,
-                                                 .nextStep = 3});
+        TutorialFinger cell = Tutorial_GetMapFinger(kTapFinger, tile + kBuildCellOffset);
+        cell.turn = kFromAbovePrice;
+        Tutorial_AddMaskLayerWithFingerTouchFun({.finger = cell, .maskSize = kBuildMenuMask, .nextStep = 3});
     } else {
         GameInterface::RemoveMenuTips();
         GameInterface::CreateTower(g_CurTutorial->m_TowerType, tile);

@@ -49,7 +49,8 @@ void ShowStep(const TutorialStep& step)
     Tutorial_AddMaskLayerWithFingerTouchFun({.finger = Tutorial_GetUiFinger(step.Finger, step.PosUi),
                                              .nextStep = kPerformStep,
                                              .tip = step.Tip,
-                                             .tipOffset = step.HeroPos});
+                                             .tipOffset = step.HeroPos,
+                                             .inSight = step.InSight ? step.InSight() : std::vector<NodePtr>{}});
     GameScene_SetPause(true);
 }
 
