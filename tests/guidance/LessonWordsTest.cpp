@@ -284,12 +284,13 @@ TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
 }
 
 // The hand that reaches into the corner for the skill passes within a hair of the life badge, and the ring pulses about
-// the middle of the build menu's cell, over its price; the price still reads through it.
+// the middle of the build menu's cell, over its price; the price still reads through it. The fort's ring pulses about
+// the fort, beside which the player may have put the hero.
 INSTANTIATE_TEST_SUITE_P(
     Each, LessonWords,
     testing::Values(Spoken{"HeroLvlUp-1", HeroSkill}, Spoken{"PickUpGift-1", Gift},
                     Spoken{"AnimSkill", Home, kWords | kRing}, Spoken{"TryOutUseSkill", Home, kWords | kRing},
-                    Spoken{"PickUpFlyFruit", HeroAndHome}, Spoken{"AtkFort", HeroAndHome},
+                    Spoken{"PickUpFlyFruit", HeroAndHome}, Spoken{"AtkFort", HeroAndHome, kWords | kHand},
                     Spoken{"UseLevelBuff", BuffTitles}, Spoken{"TowerStrengthLevelUp-1", PreviewChoices},
                     Spoken{"Build-2", Price, kWords | kHand}, Spoken{"MaxTowerStrengthLevel", HeroBonusAndContinue},
                     Spoken{"LvUp", OtherTowers}),
