@@ -291,6 +291,8 @@ TEST_F(Installed, HasAValidEntryAndMetainfoIconsOfEachSizeAndAManualAndLeavesThe
     EXPECT_EQ(Shell(fmt::format("man --warnings -l '{}' 2>&1 >/dev/null", page)).output, "");
     const std::string manual = Shell(fmt::format("MANWIDTH=200 man -l '{}'", page)).output;
     const std::string help = Shell("./honeyguard --help").output;
+    for (const std::string& page : {manual, help})
+        EXPECT_THAT(page, HasSubstr("--activity-host HOST[:PORT]"));
     const std::regex longOption("--[a-z-]+");
     for (std::sregex_iterator option(help.begin(), help.end(), longOption), end; option != end; ++option)
         EXPECT_THAT(manual, HasSubstr(option->str()));
@@ -308,15 +310,19 @@ TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
     EXPECT_THAT(run("./honeyguard --help").output, HasSubstr("--data-dir"));
     EXPECT_THAT(run("./honeyguard --version").output, HasSubstr("honeyguard 1."));
 
-    const std::pair<const char*, const char*> failures[] = {
-        {"./honeyguard --fly", "--fly"},
-        {"./honeyguard --activity-host :::::", "--activity-host"},
-        {"./honeyguard --activity-host 127.0.0.1:99999", "127.0.0.1:99999"},
-        {"timeout 20 ./honeyguard", "no display"},
-        {"mkdir -p tests/alone && cp honeyguard tests/alone && tests/alone/honeyguard", "resources are missing"}};
-    for (const auto& [command, reason] : failures) {
+    // A bad option is told of before the game looks for a display.
+    constexpr int kBadOption = 2, kCannotStart = 1;
+    const std::tuple<const char*, const char*, int> failures[] = {
+        {"./honeyguard --fly", "--fly", kBadOption},
+        {"./honeyguard --activity-host :::::", "--activity-host", kBadOption},
+        {"./honeyguard --activity-host 127.0.0.1:99999", "127.0.0.1:99999", kBadOption},
+        {"./honeyguard --activity-host -5", "'-5' is not HOST[:PORT]", kBadOption},
+        {"timeout 20 ./honeyguard", "no display", kCannotStart},
+        {"mkdir -p tests/alone && cp honeyguard tests/alone && tests/alone/honeyguard", "resources are missing",
+         kCannotStart}};
+    for (const auto& [command, reason, status] : failures) {
         const ShellResult result = run(command);
-        EXPECT_GT(result.status, 0) << command;
+        EXPECT_EQ(result.status, status) << command;
         EXPECT_THAT(result.output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
     }
