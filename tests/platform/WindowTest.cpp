@@ -22,7 +22,8 @@ using testing::Not;
 constexpr int kPatienceSeconds = 30;
 constexpr const char* kDesktopId = "example.honeyguard.Honeyguard";
 
-// A program in the background, which is asked to end when this goes. `Line` reads its output.
+// A program in the background, which is asked to end when this goes. `Line` reads its output. It is under way once its
+// shell has told its id, before the shell has even redirected its output: what it is ready for is its own to show.
 class Background {
 public:
     explicit Background(const std::string& command)
@@ -48,6 +49,26 @@ private:
     int m_Id;
 };
 
+// Runs xdotool's commands on the window, once there is one.
+std::string OnWindow(const std::string& commands)
+{
+    return Shell(fmt::format("timeout {} xdotool search --sync --onlyvisible --class . {}", kPatienceSeconds, commands))
+        .output;
+}
+
+// The game in the background, ready once its window shows. Only from then on does it take SIGTERM as a request to end
+// in order, and only then has its shell made the files that the command names.
+class Game : public Background {
+public:
+    explicit Game(const std::string& command) : Background(command), m_Title(OnWindow("getwindowname")) {}
+
+    // Empty when no window came.
+    const std::string& Title() const { return m_Title; }
+
+private:
+    std::string m_Title;
+};
+
 class Desktop : public GameTest {
 protected:
     Desktop()
@@ -55,14 +76,6 @@ protected:
         setenv("DISPLAY", (":" + m_Server.Line()).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-
-    // Runs xdotool's commands on the window, once there is one.
-    static std::string OnWindow(const std::string& commands)
-    {
-        return Shell(fmt::format("timeout {} xdotool search --sync --onlyvisible --class . {}", kPatienceSeconds,
-                                 commands))
-            .output;
     }
 
     // At a point of the design screen, in a window of its first size; then lets a pop-up come to rest.
@@ -138,10 +151,10 @@ TEST_F(Desktop, TheMouseAndKeysReachAFieldInAWindowThatWasResized)
 
 TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
 {
-    Background game(fmt::format("'{}/../honeyguard' --data-dir '{}'", ResourceFolder(), DataDir()));
+    Game game(fmt::format("'{}/../honeyguard' --data-dir '{}'", ResourceFolder(), DataDir()));
     const auto save = [&] { return Shell(fmt::format("cat '{}'/*/record.dat 2>/dev/null", DataDir())).output; };
     const auto hasEntered = [&] { return Json::Parse(save()).value_or(Json())["m_IsClickOutPass"] == 1; };
-    ASSERT_THAT(OnWindow("getwindowname"), HasSubstr("Honeyguard"));
+    ASSERT_THAT(game.Title(), HasSubstr("Honeyguard"));
     ASSERT_TRUE(Eventually([&] { return !save().empty(); }));
     ASSERT_FALSE(hasEntered());
 
@@ -156,12 +169,11 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
 TEST_F(Desktop, TheTerminalGetsOnlyWarningsAndTheLogBesideTheSaveGetsEveryLine)
 {
     const std::string output = DataDir() + "/output";
-    // The game opens its log once it has started.
+    // Asked to end as soon as its window shows, the game still starts in full, and opens its log, before it ends.
     const auto run = [&](std::string_view options) {
-        Background game(fmt::format("'{}/../honeyguard' --data-dir '{}' {} >'{}' 2>&1", ResourceFolder(), DataDir(),
-                                    options, output));
-        EXPECT_TRUE(Eventually(
-            [&] { return Shell(fmt::format("test '{}'/*/honeyguard.log -nt '{}'", DataDir(), output)).status == 0; }));
+        Game game(fmt::format("'{}/../honeyguard' --data-dir '{}' {} >'{}' 2>&1", ResourceFolder(), DataDir(), options,
+                              output));
+        EXPECT_THAT(game.Title(), HasSubstr("Honeyguard"));
         EXPECT_TRUE(game.Stop());
         return DiskFiles().Read(output).bytes;
     };
@@ -200,7 +212,7 @@ TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
         Quit();
     });
     const std::string output = DataDir() + "/output";
-    Background game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)",
+    const Game game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)",
                                 ResourceFolder(), DataDir(), output));
     const auto logged = [&](std::string_view first, std::string_view then = "") {
         const std::string text =
@@ -247,8 +259,8 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     EXPECT_TRUE(DiskFiles().Exists(fmt::format("{}/share/icons/hicolor/128x128/apps/{}.png", prefix, entry("Icon"))));
     EXPECT_EQ(Shell(fmt::format("diff -r -x .ledger res '{}/share/honeyguard/res'", prefix)).status, 0);
 
-    Background game(fmt::format("env -C / XDG_DATA_HOME='{}' {}", DataDir(), entry("Exec")));
-    EXPECT_THAT(OnWindow("getwindowname"), HasSubstr("Honeyguard"));
+    Game game(fmt::format("env -C / XDG_DATA_HOME='{}' {}", DataDir(), entry("Exec")));
+    EXPECT_THAT(game.Title(), HasSubstr("Honeyguard"));
     EXPECT_TRUE(
         Eventually([&] { return Shell(fmt::format("test -s '{}'/honeyguard/*/record.dat", DataDir())).status == 0; }));
     EXPECT_TRUE(game.Stop());
