@@ -7,10 +7,17 @@
 #include "support/GameTest.h"
 #include "support/Shell.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace hg {
@@ -68,6 +75,65 @@ public:
 private:
     std::string m_Title;
 };
+
+struct Installation {
+    bool succeeded = false;
+    // Of building and installing.
+    std::string log;
+    // What installing added to the build folder or changed in it, but for CMake's own list of what it installed.
+    std::string changedInBuild;
+};
+
+// From a build folder that holds only what ./play builds, the targets of the `play` build preset. The folder is made
+// afresh beside this one, and is gone again once the game is installed.
+Installation InstallAfterPlay(const std::string& prefix)
+{
+    const Json presets =
+        Json::Parse(DiskFiles().Read(HONEYGUARD_SOURCE_DIR "/CMakePresets.json").bytes).value_or(Json());
+    const auto play = std::ranges::find(presets["buildPresets"].Items(), Json("play"),
+                                        [](const Json& preset) { return preset["name"]; });
+    if (play == presets["buildPresets"].Items().end())
+        return {.log = "./play's build preset is missing"};
+    std::string targets;
+    for (const Json& target : (*play)["targets"].Items())
+        targets += " '" + target.AsString() + "'";
+
+    // Its path, at the same depth as this folder's, lets the compiler's cache serve it.
+    const std::string folder = Shell("printf %s \"$PWD-play\"").output;
+    const std::string contents =
+        fmt::format("cd '{}' && find . -type f ! -name install_manifest.txt -exec md5sum {{}} + | sort", folder);
+    // One test at a time builds there.
+    const std::string lockFile = ResourceFolder() + "/../install-after-play.lock";
+    const int lock = open(lockFile.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0)
+        return {.log = "cannot lock " + lockFile};
+    Installation installation;
+    const ShellResult build = Shell(fmt::format(
+        "rm -rf '{0}' && cmake -S '{1}' -B '{0}' --preset '{2}' --log-level=WARNING 2>&1 && cmake --build '{0}' "
+        "--target{3} 2>&1",
+        folder, HONEYGUARD_SOURCE_DIR, (*play)["configurePreset"].AsString(), targets));
+    installation.log = build.output;
+    if (build.status == 0) {
+        const std::string before = Shell(contents).output;
+        const ShellResult install = Shell(fmt::format("cmake --install '{}' --prefix '{}' 2>&1", folder, prefix));
+        installation.succeeded = install.status == 0;
+        installation.log += install.output;
+        const auto lines = [](const std::string& text) {
+            std::set<std::string> found;
+            std::istringstream stream(text);
+            for (std::string line; std::getline(stream, line);)
+                found.insert(line);
+            return found;
+        };
+        std::vector<std::string> changed;
+        std::ranges::set_symmetric_difference(lines(before), lines(Shell(contents).output),
+                                              std::back_inserter(changed));
+        installation.changedInBuild = fmt::format("{}", fmt::join(changed, "\n"));
+    }
+    Shell(fmt::format("rm -rf '{}'", folder));
+    close(lock);
+    return installation;
+}
 
 class Desktop : public GameTest {
 protected:
@@ -249,7 +315,8 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     const std::string prefix = DataDir() + "/my games";
     const std::string earlierEntry = prefix + "/share/applications/honeyguard.desktop";
     ASSERT_EQ(Shell(fmt::format("mkdir -p \"$(dirname '{0}')\" && touch '{0}'", earlierEntry)).status, 0);
-    ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}'", prefix)).status, 0);
+    const Installation installation = InstallAfterPlay(prefix);
+    ASSERT_TRUE(installation.succeeded) << installation.log;
     EXPECT_FALSE(DiskFiles().Exists(earlierEntry)) << "the menu would show the game twice";
     const auto entry = [&](std::string_view key) {
         return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/{}.desktop' | tr -d '\\n'", key, prefix,
@@ -272,14 +339,9 @@ TEST_F(Installed, HasAValidEntryAndMetainfoIconsOfEachSizeAndAManualAndLeavesThe
 {
     const std::string prefix = DataDir() + "/a prefix";
     const std::string share = prefix + "/share/";
-    const std::string start = DataDir() + "/start";
-    ASSERT_TRUE(DiskFiles().Write(start, ""));
-    ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}' >/dev/null", prefix)).status, 0);
-    // But for CMake's own list of what it installed.
-    EXPECT_EQ(Shell(fmt::format("find . -type f -newer '{}' ! -name install_manifest.txt -exec grep -lF '{}' {{}} +",
-                                start, prefix))
-                  .output,
-              "");
+    const Installation installation = InstallAfterPlay(prefix);
+    ASSERT_TRUE(installation.succeeded) << installation.log;
+    EXPECT_EQ(installation.changedInBuild, "");
 
     EXPECT_EQ(Shell(fmt::format("desktop-file-validate '{}applications/{}.desktop' 2>&1", share, kDesktopId)).output,
               "");
