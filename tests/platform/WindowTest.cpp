@@ -80,7 +80,7 @@ struct Installation {
     bool succeeded = false;
     // Of building and installing.
     std::string log;
-    // What installing added to the build folder or changed in it, but for CMake's own list of what it installed.
+    // What installing added to the build folder, changed or removed there, but for CMake's list of what it installed.
     std::string changedInBuild;
 };
 
