@@ -1,5 +1,6 @@
 # What `cmake --install` puts under its prefix. The program finds the resources from its own place (ResourceFolder).
-# Installing writes nothing into the build folder but CMake's own list of what it installed.
+# Installing writes nothing into the build folder but CMake's own list of what it installed. It copies only what was
+# built: the `play` build preset, which ./play builds, names every target that makes something installed here.
 set(HONEYGUARD_ID example.honeyguard.Honeyguard) # names the desktop entry, its metainfo and the icon
 
 install(TARGETS honeyguard DESTINATION bin)

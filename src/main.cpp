@@ -29,7 +29,7 @@ Usage GameUsage()
     return {"honeyguard",
             "Honeyguard (蜜林守卫), a tower-defence game. The mouse is the finger, and Escape goes back.",
             {{"--data-dir", Text, "Where progress is saved (default: $XDG_DATA_HOME/honeyguard)"},
-             {"--activity-host", Address, "HOST:PORT of the festival's web service (default: none)"},
+             {"--activity-host", Address, "The festival's web service; port 9448 when none is given (default: none)"},
              {"--debug", Flag, "Turn the cheats on, and show the whole log"}}};
 }
 

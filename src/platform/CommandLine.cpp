@@ -26,6 +26,22 @@ bool IsMadeOf(std::string_view text, std::string_view punctuation)
     });
 }
 
+// Labels of letters, digits, hyphens and underscores, joined by dots, with a dot at the end allowed; no label begins
+// or ends with a hyphen. An IPv4 address is such a name too.
+bool IsHostName(std::string_view text)
+{
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
+    for (std::size_t begin = 0; begin <= text.size();) {
+        const std::size_t end = std::min(text.find('.', begin), text.size());
+        const std::string_view label = text.substr(begin, end - begin);
+        if (!IsMadeOf(label, "-_") || label.starts_with('-') || label.ends_with('-'))
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
 bool IsAddress(std::string_view text)
 {
     if (text.starts_with('[')) {
@@ -34,13 +50,12 @@ bool IsAddress(std::string_view text)
                text.substr(end + 1).starts_with(':') && IsPort(text.substr(end + 2));
     }
     const std::size_t colon = text.find(':');
-    return IsMadeOf(text.substr(0, colon), ".-_") &&
-           (colon == std::string_view::npos || IsPort(text.substr(colon + 1)));
+    return IsHostName(text.substr(0, colon)) && (colon == std::string_view::npos || IsPort(text.substr(colon + 1)));
 }
 
 std::string CheckAddress(const std::string& text)
 {
-    return IsAddress(text) ? "" : "'" + text + "' is not HOST:PORT with a port of 1 to 65535";
+    return IsAddress(text) ? "" : "'" + text + "' is not HOST[:PORT], a host with an optional port of 1 to 65535";
 }
 
 void Declare(CLI::App& app, const Option& option, Arguments& arguments)
@@ -62,7 +77,7 @@ void Declare(CLI::App& app, const Option& option, Arguments& arguments)
     if (option.kind == Option::Kind::Folder)
         declared->check(CLI::ExistingDirectory);
     if (option.kind == Option::Kind::Address)
-        declared->check(CLI::Validator(CheckAddress, ""))->type_name("HOST:PORT");
+        declared->check(CLI::Validator(CheckAddress, ""))->type_name("HOST[:PORT]");
     if (!option.choices.empty())
         declared->check(CLI::IsMember(option.choices));
 }

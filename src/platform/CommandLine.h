@@ -10,8 +10,8 @@
 namespace hg {
 
 struct Option {
-    // An address is HOST:PORT, with a port of 1 to 65535. A name may leave the port out; an IPv6 address is in
-    // brackets.
+    // An address is HOST[:PORT]: a host's name with a port of 1 to 65535 or none, or an IPv6 address in brackets with
+    // a port.
     enum class Kind { Flag, Text, Integer, File, Folder, Address };
 
     // Without leading dashes it is a positional argument, which must be given.

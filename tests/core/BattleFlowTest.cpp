@@ -3,6 +3,7 @@
 namespace hg {
 namespace {
 
+using testing::DoubleEq;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -100,6 +101,22 @@ TEST_F(BattleFlow, MonsterLifeGrowsByWaveAndModeAndARewindTakesTheGrowthBack)
     Run(3);
     EXPECT_THAT(lives, ElementsAre(600, 600));
     EXPECT_EQ(waves.GetCurRound(), 1);
+}
+
+TEST_F(BattleFlow, WithoutAGrowthOfItsOwnALevelsMonstersGainTwelveHundredthsOfTheirLifeEachWave)
+{
+    const auto level = ConfigNode::Parse(R"({"Type": 1, "Theme": "meadow", "Money": 100, "FirstWave": 1, "WaveGap": 1,
+        "Map": ["........", "........", "........", "........", "S======H", "........", "........", "........",
+                "........", "........", "........"],
+        "Monsters": [[{"Type": "Grub"}], [{"Type": "Grub"}], [{"Type": "Grub"}]]})",
+                                         "plain");
+    GsMgr::StartLevel(1, 1, EDupType::Normal, Level::Read(level)).SetCountDown(false);
+    Scene().SetPause(false);
+    for (int wave = 0; wave < 3; ++wave) {
+        Run(1.5);
+        KillAll();
+    }
+    EXPECT_THAT(lives, ElementsAre(DoubleEq(300), DoubleEq(336), DoubleEq(372)));
 }
 
 TEST_F(BattleFlow, TheHomesFallOffersASecondChanceAndThenReportsOnce)

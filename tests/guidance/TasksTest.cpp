@@ -9,6 +9,7 @@
 #include "util/Dates.h"
 #include "util/Text.h"
 
+#include <array>
 #include <set>
 
 namespace hg {
@@ -121,6 +122,11 @@ constexpr void (Tasks::*kEvents[])() = {&Tasks::Kill,     &Tasks::FeedOne,      
                                         &Tasks::Sell,     &Tasks::ChaseQuillard, &Tasks::Win,      &Tasks::UseBuff,
                                         &Tasks::UseSkill, &Tasks::WinWellFed};
 
+// The cakes that each pair pays, for its smaller target and its larger one.
+constexpr std::array<int, 2> kRewards[] = {{100, 150}, {100, 150}, {100, 150}, {100, 150}, {100, 150},
+                                           {100, 150}, {100, 150}, {200, 400}, {200, 400}, {100, 150}};
+static_assert(std::size(kRewards) == std::size(kEvents));
+
 class TaskPair : public Tasks, public testing::WithParamInterface<std::size_t> {};
 INSTANTIATE_TEST_SUITE_P(Each, TaskPair, testing::Range(std::size_t{0}, std::size(kEvents)));
 
@@ -138,14 +144,15 @@ TEST_P(TaskPair, IsCompletedByItsEventAndPaysOnce)
 
     GsMgr_CreateFullscreenUI(Node::Create());
     Open(OpenDayTaskUI);
-    for (const DayTaskRow& task : pair) {
+    for (std::size_t i = 0; i < pair.size(); ++i) {
+        const char* key = pair[i].key;
         const auto before = Cakes();
-        const Vec2 button = Screen::CenterOf(*Screen::Get(std::string(task.key) + "/Button_Get"));
-        Claim(task.key);
+        const Vec2 button = Screen::CenterOf(*Screen::Get(std::string(key) + "/Button_Get"));
+        Claim(key);
         Tap(button);
         Open(OpenDayTaskUI);
         Tap(button);
-        EXPECT_EQ(Cakes(), before + task.rewardNum) << task.key;
+        EXPECT_EQ(Cakes(), before + kRewards[GetParam()][i]) << key;
     }
 }
 

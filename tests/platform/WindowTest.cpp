@@ -7,10 +7,17 @@
 #include "support/GameTest.h"
 #include "support/Shell.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace hg {
@@ -22,7 +29,8 @@ using testing::Not;
 constexpr int kPatienceSeconds = 30;
 constexpr const char* kDesktopId = "example.honeyguard.Honeyguard";
 
-// A program in the background, which is asked to end when this goes. `Line` reads its output.
+// A program in the background, which is asked to end when this goes. `Line` reads its output. It is under way once its
+// shell has told its id, before the shell has even redirected its output: what it is ready for is its own to show.
 class Background {
 public:
     explicit Background(const std::string& command)
@@ -48,6 +56,85 @@ private:
     int m_Id;
 };
 
+// Runs xdotool's commands on the window, once there is one.
+std::string OnWindow(const std::string& commands)
+{
+    return Shell(fmt::format("timeout {} xdotool search --sync --onlyvisible --class . {}", kPatienceSeconds, commands))
+        .output;
+}
+
+// The game in the background, ready once its window shows. Only from then on does it take SIGTERM as a request to end
+// in order, and only then has its shell made the files that the command names.
+class Game : public Background {
+public:
+    explicit Game(const std::string& command) : Background(command), m_Title(OnWindow("getwindowname")) {}
+
+    // Empty when no window came.
+    const std::string& Title() const { return m_Title; }
+
+private:
+    std::string m_Title;
+};
+
+struct Installation {
+    bool succeeded = false;
+    // Of building and installing.
+    std::string log;
+    // What installing added to the build folder, changed or removed there, but for CMake's list of what it installed.
+    std::string changedInBuild;
+};
+
+// From a build folder that holds only what ./play builds, the targets of the `play` build preset. The folder is made
+// afresh beside this one, and is gone again once the game is installed.
+Installation InstallAfterPlay(const std::string& prefix)
+{
+    const Json presets =
+        Json::Parse(DiskFiles().Read(HONEYGUARD_SOURCE_DIR "/CMakePresets.json").bytes).value_or(Json());
+    const auto play = std::ranges::find(presets["buildPresets"].Items(), Json("play"),
+                                        [](const Json& preset) { return preset["name"]; });
+    if (play == presets["buildPresets"].Items().end())
+        return {.log = "./play's build preset is missing"};
+    std::string targets;
+    for (const Json& target : (*play)["targets"].Items())
+        targets += " '" + target.AsString() + "'";
+
+    // Its path, at the same depth as this folder's, lets the compiler's cache serve it.
+    const std::string folder = Shell("printf %s \"$PWD-play\"").output;
+    const std::string contents =
+        fmt::format("cd '{}' && find . -type f ! -name install_manifest.txt -exec md5sum {{}} + | sort", folder);
+    // One test at a time builds there.
+    const std::string lockFile = ResourceFolder() + "/../install-after-play.lock";
+    const int lock = open(lockFile.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0)
+        return {.log = "cannot lock " + lockFile};
+    Installation installation;
+    const ShellResult build = Shell(fmt::format(
+        "rm -rf '{0}' && cmake -S '{1}' -B '{0}' --preset '{2}' --log-level=WARNING 2>&1 && cmake --build '{0}' "
+        "--target{3} 2>&1",
+        folder, HONEYGUARD_SOURCE_DIR, (*play)["configurePreset"].AsString(), targets));
+    installation.log = build.output;
+    if (build.status == 0) {
+        const std::string before = Shell(contents).output;
+        const ShellResult install = Shell(fmt::format("cmake --install '{}' --prefix '{}' 2>&1", folder, prefix));
+        installation.succeeded = install.status == 0;
+        installation.log += install.output;
+        const auto lines = [](const std::string& text) {
+            std::set<std::string> found;
+            std::istringstream stream(text);
+            for (std::string line; std::getline(stream, line);)
+                found.insert(line);
+            return found;
+        };
+        std::vector<std::string> changed;
+        std::ranges::set_symmetric_difference(lines(before), lines(Shell(contents).output),
+                                              std::back_inserter(changed));
+        installation.changedInBuild = fmt::format("{}", fmt::join(changed, "\n"));
+    }
+    Shell(fmt::format("rm -rf '{}'", folder));
+    close(lock);
+    return installation;
+}
+
 class Desktop : public GameTest {
 protected:
     Desktop()
@@ -55,14 +142,6 @@ protected:
         setenv("DISPLAY", (":" + m_Server.Line()).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-
-    // Runs xdotool's commands on the window, once there is one.
-    static std::string OnWindow(const std::string& commands)
-    {
-        return Shell(fmt::format("timeout {} xdotool search --sync --onlyvisible --class . {}", kPatienceSeconds,
-                                 commands))
-            .output;
     }
 
     // At a point of the design screen, in a window of its first size; then lets a pop-up come to rest.
@@ -138,10 +217,10 @@ TEST_F(Desktop, TheMouseAndKeysReachAFieldInAWindowThatWasResized)
 
 TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
 {
-    Background game(fmt::format("'{}/../honeyguard' --data-dir '{}'", ResourceFolder(), DataDir()));
+    Game game(fmt::format("'{}/../honeyguard' --data-dir '{}'", ResourceFolder(), DataDir()));
     const auto save = [&] { return Shell(fmt::format("cat '{}'/*/record.dat 2>/dev/null", DataDir())).output; };
     const auto hasEntered = [&] { return Json::Parse(save()).value_or(Json())["m_IsClickOutPass"] == 1; };
-    ASSERT_THAT(OnWindow("getwindowname"), HasSubstr("Honeyguard"));
+    ASSERT_THAT(game.Title(), HasSubstr("Honeyguard"));
     ASSERT_TRUE(Eventually([&] { return !save().empty(); }));
     ASSERT_FALSE(hasEntered());
 
@@ -156,12 +235,11 @@ TEST_F(Desktop, TheGameTakesAClickOnItsTitleAndSavesWhenAskedToEnd)
 TEST_F(Desktop, TheTerminalGetsOnlyWarningsAndTheLogBesideTheSaveGetsEveryLine)
 {
     const std::string output = DataDir() + "/output";
-    // The game opens its log once it has started.
+    // Asked to end as soon as its window shows, the game still starts in full, and opens its log, before it ends.
     const auto run = [&](std::string_view options) {
-        Background game(fmt::format("'{}/../honeyguard' --data-dir '{}' {} >'{}' 2>&1", ResourceFolder(), DataDir(),
-                                    options, output));
-        EXPECT_TRUE(Eventually(
-            [&] { return Shell(fmt::format("test '{}'/*/honeyguard.log -nt '{}'", DataDir(), output)).status == 0; }));
+        Game game(fmt::format("'{}/../honeyguard' --data-dir '{}' {} >'{}' 2>&1", ResourceFolder(), DataDir(), options,
+                              output));
+        EXPECT_THAT(game.Title(), HasSubstr("Honeyguard"));
         EXPECT_TRUE(game.Stop());
         return DiskFiles().Read(output).bytes;
     };
@@ -200,7 +278,7 @@ TEST_F(Desktop, AMouseLeadsFromTheTitleIntoABattleAndEscapeOutOfTheGame)
         Quit();
     });
     const std::string output = DataDir() + "/output";
-    Background game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)",
+    const Game game(fmt::format(R"(sh -c '"{}/../honeyguard" --data-dir "{}"; echo "exit status $?"' >'{}' 2>&1)",
                                 ResourceFolder(), DataDir(), output));
     const auto logged = [&](std::string_view first, std::string_view then = "") {
         const std::string text =
@@ -237,7 +315,8 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     const std::string prefix = DataDir() + "/my games";
     const std::string earlierEntry = prefix + "/share/applications/honeyguard.desktop";
     ASSERT_EQ(Shell(fmt::format("mkdir -p \"$(dirname '{0}')\" && touch '{0}'", earlierEntry)).status, 0);
-    ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}'", prefix)).status, 0);
+    const Installation installation = InstallAfterPlay(prefix);
+    ASSERT_TRUE(installation.succeeded) << installation.log;
     EXPECT_FALSE(DiskFiles().Exists(earlierEntry)) << "the menu would show the game twice";
     const auto entry = [&](std::string_view key) {
         return Shell(fmt::format("sed -n 's/^{}=//p' '{}/share/applications/{}.desktop' | tr -d '\\n'", key, prefix,
@@ -247,8 +326,8 @@ TEST_F(Desktop, TheInstalledGameStartsByItsDesktopEntryFromAnyFolder)
     EXPECT_TRUE(DiskFiles().Exists(fmt::format("{}/share/icons/hicolor/128x128/apps/{}.png", prefix, entry("Icon"))));
     EXPECT_EQ(Shell(fmt::format("diff -r -x .ledger res '{}/share/honeyguard/res'", prefix)).status, 0);
 
-    Background game(fmt::format("env -C / XDG_DATA_HOME='{}' {}", DataDir(), entry("Exec")));
-    EXPECT_THAT(OnWindow("getwindowname"), HasSubstr("Honeyguard"));
+    Game game(fmt::format("env -C / XDG_DATA_HOME='{}' {}", DataDir(), entry("Exec")));
+    EXPECT_THAT(game.Title(), HasSubstr("Honeyguard"));
     EXPECT_TRUE(
         Eventually([&] { return Shell(fmt::format("test -s '{}'/honeyguard/*/record.dat", DataDir())).status == 0; }));
     EXPECT_TRUE(game.Stop());
@@ -260,14 +339,9 @@ TEST_F(Installed, HasAValidEntryAndMetainfoIconsOfEachSizeAndAManualAndLeavesThe
 {
     const std::string prefix = DataDir() + "/a prefix";
     const std::string share = prefix + "/share/";
-    const std::string start = DataDir() + "/start";
-    ASSERT_TRUE(DiskFiles().Write(start, ""));
-    ASSERT_EQ(Shell(fmt::format("cmake --install . --prefix '{}' >/dev/null", prefix)).status, 0);
-    // But for CMake's own list of what it installed.
-    EXPECT_EQ(Shell(fmt::format("find . -type f -newer '{}' ! -name install_manifest.txt -exec grep -lF '{}' {{}} +",
-                                start, prefix))
-                  .output,
-              "");
+    const Installation installation = InstallAfterPlay(prefix);
+    ASSERT_TRUE(installation.succeeded) << installation.log;
+    EXPECT_EQ(installation.changedInBuild, "");
 
     EXPECT_EQ(Shell(fmt::format("desktop-file-validate '{}applications/{}.desktop' 2>&1", share, kDesktopId)).output,
               "");
@@ -291,6 +365,8 @@ TEST_F(Installed, HasAValidEntryAndMetainfoIconsOfEachSizeAndAManualAndLeavesThe
     EXPECT_EQ(Shell(fmt::format("man --warnings -l '{}' 2>&1 >/dev/null", page)).output, "");
     const std::string manual = Shell(fmt::format("MANWIDTH=200 man -l '{}'", page)).output;
     const std::string help = Shell("./honeyguard --help").output;
+    for (const std::string& page : {manual, help})
+        EXPECT_THAT(page, HasSubstr("--activity-host HOST[:PORT]"));
     const std::regex longOption("--[a-z-]+");
     for (std::sregex_iterator option(help.begin(), help.end(), longOption), end; option != end; ++option)
         EXPECT_THAT(manual, HasSubstr(option->str()));
@@ -308,15 +384,19 @@ TEST(Program, ExplainsItselfWithoutADisplayAndFailsInOneLine)
     EXPECT_THAT(run("./honeyguard --help").output, HasSubstr("--data-dir"));
     EXPECT_THAT(run("./honeyguard --version").output, HasSubstr("honeyguard 1."));
 
-    const std::pair<const char*, const char*> failures[] = {
-        {"./honeyguard --fly", "--fly"},
-        {"./honeyguard --activity-host :::::", "--activity-host"},
-        {"./honeyguard --activity-host 127.0.0.1:99999", "127.0.0.1:99999"},
-        {"timeout 20 ./honeyguard", "no display"},
-        {"mkdir -p tests/alone && cp honeyguard tests/alone && tests/alone/honeyguard", "resources are missing"}};
-    for (const auto& [command, reason] : failures) {
+    // A bad option is told of before the game looks for a display.
+    constexpr int kBadOption = 2, kCannotStart = 1;
+    const std::tuple<const char*, const char*, int> failures[] = {
+        {"./honeyguard --fly", "--fly", kBadOption},
+        {"./honeyguard --activity-host :::::", "--activity-host", kBadOption},
+        {"./honeyguard --activity-host 127.0.0.1:99999", "127.0.0.1:99999", kBadOption},
+        {"./honeyguard --activity-host -5", "'-5' is not HOST[:PORT]", kBadOption},
+        {"timeout 20 ./honeyguard", "no display", kCannotStart},
+        {"mkdir -p tests/alone && cp honeyguard tests/alone && tests/alone/honeyguard", "resources are missing",
+         kCannotStart}};
+    for (const auto& [command, reason, status] : failures) {
         const ShellResult result = run(command);
-        EXPECT_GT(result.status, 0) << command;
+        EXPECT_EQ(result.status, status) << command;
         EXPECT_THAT(result.output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
     }
