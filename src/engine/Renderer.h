@@ -48,6 +48,19 @@ public:
     virtual void ReleaseTextures() = 0;
 };
 
+// Draws nothing and hears only where pictures go: the base of whatever measures what a node shows.
+class PictureTracer : public Renderer {
+public:
+    void FillRect(const Affine&, const Rect&, Color) override {}
+    void DrawGlyph(const Glyph&, const Affine&, Vec2, Color) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    void BeginStencil(const Rect&) override {}
+    void BeginStencilled() override {}
+    void EndStencil(bool) override {}
+    void ReleaseTextures() override {}
+};
+
 // Where and how a node is being drawn.
 struct Canvas {
     Renderer& renderer;

@@ -69,7 +69,7 @@ Vec2 KeptOnScreen(Vec2 centre, Size size)
 }
 
 // Takes down the boxes on the screen of the pictures that a node draws.
-class Tracer : public Renderer {
+class Tracer : public PictureTracer {
 public:
     std::vector<Rect> boxes;
 
@@ -77,14 +77,6 @@ public:
     {
         boxes.push_back(transform.Apply(box));
     }
-    void FillRect(const Affine&, const Rect&, Color) override {}
-    void DrawGlyph(const Glyph&, const Affine&, Vec2, Color) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    void BeginStencil(const Rect&) override {}
-    void BeginStencilled() override {}
-    void EndStencil(bool) override {}
-    void ReleaseTextures() override {}
 };
 
 void TraceTexts(const NodePtr& node, std::vector<Rect>& boxes)

@@ -26,7 +26,9 @@ constexpr double kCeiling = -1.5;
 constexpr double kRecoverySeconds = 0.08;
 constexpr int kOversampling = 4;
 
-using Taps = std::array<std::array<double, 2 * MixLimiter::kReach>, kOversampling>;
+constexpr size_t kTapCount = size_t{2} * MixLimiter::kReach;
+
+using Taps = std::array<std::array<double, kTapCount>, kOversampling>;
 
 // Windowed sinc filters for the points between two frames; the first phase is the frame itself.
 Taps MakeTaps()

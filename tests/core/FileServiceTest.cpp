@@ -159,7 +159,7 @@ struct Notes final : FileListener {
     {
         heard.push_back("fails " + failed + inTheWay);
     }
-    void OnWritesWork() override { heard.push_back("works"); }
+    void OnWritesWork() override { heard.emplace_back("works"); }
     void OnHeldElsewhere(const std::string& lock) override { heard.push_back("held elsewhere " + lock); }
 
     std::vector<std::string> heard;

@@ -48,7 +48,7 @@ struct Stroke {
 };
 
 // Takes down every picture that is drawn, or those whose names hold a word.
-class Ink : public Renderer {
+class Ink : public PictureTracer {
 public:
     explicit Ink(std::string_view picture = "") : m_Picture(picture) {}
 
@@ -73,14 +73,6 @@ public:
         if (paint.color.a >= kFaint && picture.name.find(m_Picture) != std::string::npos)
             m_Strokes.push_back({transform, box});
     }
-    void FillRect(const Affine&, const Rect&, Color) override {}
-    void DrawGlyph(const Glyph&, const Affine&, Vec2, Color) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    void BeginStencil(const Rect&) override {}
-    void BeginStencilled() override {}
-    void EndStencil(bool) override {}
-    void ReleaseTextures() override {}
 
 private:
     std::string m_Picture;

@@ -19,7 +19,7 @@ constexpr int kFramesOfOneMovement = 12;
 constexpr double kLargestScale = 2;
 
 // Finds the box around all that is drawn with it, and around the origin.
-class Tape : public Renderer {
+class Tape : public PictureTracer {
 public:
     void Measure(Node& node)
     {
@@ -36,14 +36,6 @@ public:
         m_Least = {std::min(m_Least.x, drawn.x), std::min(m_Least.y, drawn.y)};
         m_Most = {std::max(m_Most.x, drawn.Right()), std::max(m_Most.y, drawn.Top())};
     }
-    void FillRect(const Affine&, const Rect&, Color) override {}
-    void DrawGlyph(const Glyph&, const Affine&, Vec2, Color) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    void BeginStencil(const Rect&) override {}
-    void BeginStencilled() override {}
-    void EndStencil(bool) override {}
-    void ReleaseTextures() override {}
 
 private:
     Affine m_FromScreen;

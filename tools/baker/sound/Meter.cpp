@@ -16,6 +16,7 @@ constexpr double kAbsoluteGate = -70;
 constexpr double kRelativeGate = -10;
 constexpr int kOversampling = 4;
 constexpr int kReach = 16; // samples on each side that an interpolated point looks at
+constexpr int kTapCount = 2 * kReach;
 constexpr double kLookahead = 0.002;
 constexpr double kRelease = 0.08;
 
@@ -85,13 +86,15 @@ std::vector<double> WeightedPower(std::span<const Signal> channels, int rate)
 namespace {
 
 // Windowed sinc filters for the points between two samples; the first phase is the sample itself.
-const std::array<std::array<double, 2 * kReach>, kOversampling>& Phases()
+using Taps = std::array<double, kTapCount>;
+
+const std::array<Taps, kOversampling>& Phases()
 {
     static const auto phases = [] {
-        std::array<std::array<double, 2 * kReach>, kOversampling> taps{};
+        std::array<Taps, kOversampling> taps{};
         for (int phase = 0; phase < kOversampling; ++phase) {
             double sum = 0;
-            for (int k = 0; k < 2 * kReach; ++k) {
+            for (int k = 0; k < kTapCount; ++k) {
                 const double t = k - kReach + 1 - 1.0 * phase / kOversampling;
                 const double sinc = t == 0 ? 1 : std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
                 taps[phase][k] = sinc * (1 + std::cos(std::numbers::pi * t / kReach)) / 2;
@@ -105,6 +108,28 @@ const std::array<std::array<double, 2 * kReach>, kOversampling>& Phases()
     return phases;
 }
 
+// The point between sample i and the next that the taps pick out; a loop wraps round, else the signal is silent
+// outside.
+double Between(const Signal& channel, size_t i, const Taps& taps, bool loops)
+{
+    const auto size = std::ptrdiff_t(channel.size());
+    const auto first = static_cast<std::ptrdiff_t>(i) - kReach + 1;
+    double sum = 0;
+    if (first >= 0 && first + kTapCount <= size) {
+        for (int k = 0; k < kTapCount; ++k)
+            sum += taps[k] * channel[first + k];
+        return sum;
+    }
+    for (int k = 0; k < kTapCount; ++k) {
+        const std::ptrdiff_t at = first + k;
+        if (loops)
+            sum += taps[k] * channel[(at % size + size) % size];
+        else if (at >= 0 && at < size)
+            sum += taps[k] * channel[at];
+    }
+    return sum;
+}
+
 // For each sample, the highest magnitude from it to the next one, of all channels.
 Signal PeakEnvelope(std::span<const Signal> channels, bool loops)
 {
@@ -114,24 +139,8 @@ Signal PeakEnvelope(std::span<const Signal> channels, bool loops)
     for (const Signal& channel : channels)
         for (size_t i = 0; i < size; ++i) {
             float peak = std::abs(channel[i]);
-            for (int phase = 1; phase < kOversampling; ++phase) {
-                const auto& taps = phases[phase];
-                const auto first = static_cast<std::ptrdiff_t>(i) - kReach + 1;
-                double sum = 0;
-                if (first >= 0 && first + 2 * kReach <= std::ptrdiff_t(size)) {
-                    for (int k = 0; k < 2 * kReach; ++k)
-                        sum += taps[k] * channel[first + k];
-                } else {
-                    for (int k = 0; k < 2 * kReach; ++k) {
-                        const std::ptrdiff_t at = first + k;
-                        if (loops)
-                            sum += taps[k] * channel[(at % std::ptrdiff_t(size) + size) % size];
-                        else if (at >= 0 && at < std::ptrdiff_t(size))
-                            sum += taps[k] * channel[at];
-                    }
-                }
-                peak = std::max(peak, float(std::abs(sum)));
-            }
+            for (int phase = 1; phase < kOversampling; ++phase)
+                peak = std::max(peak, float(std::abs(Between(channel, i, phases[phase], loops))));
             envelope[i] = std::max(envelope[i], peak);
         }
     return envelope;
