@@ -48,7 +48,7 @@ public:
     virtual void ReleaseTextures() = 0;
 };
 
-// Draws nothing and hears only where pictures go: the base of whatever measures what a node shows.
+// Draws nothing and hears where pictures go: the base of whatever measures what a node shows, which may hear more.
 class PictureTracer : public Renderer {
 public:
     void FillRect(const Affine&, const Rect&, Color) override {}

@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::string_view kFolder = "memory";
 
-class Notebook : public Renderer {
+class Notebook : public PictureTracer {
 public:
     void DrawPicture(const Picture& picture, const Rect&, const Affine& transform, const Rect& box,
                      const Paint& paint) override
@@ -21,12 +21,6 @@ public:
         const Rect cell{pen, {glyph.fontSize, glyph.fontSize}};
         drawn.push_back({Utf8::Encode({&glyph.character, 1}), transform.Apply(cell), color});
     }
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    void BeginStencil(const Rect&) override {}
-    void BeginStencilled() override {}
-    void EndStencil(bool) override {}
-    void ReleaseTextures() override {}
 
     std::vector<Drawn> drawn;
 };

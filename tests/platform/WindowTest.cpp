@@ -29,33 +29,6 @@ using testing::Not;
 constexpr int kPatienceSeconds = 30;
 constexpr const char* kDesktopId = "example.honeyguard.Honeyguard";
 
-// A program in the background, which is asked to end when this goes. `Line` reads its output. It is under way once its
-// shell has told its id, before the shell has even redirected its output: what it is ready for is its own to show.
-class Background {
-public:
-    explicit Background(const std::string& command)
-        : m_Pipe(popen(fmt::format("echo $$; exec timeout {} {}", 4 * kPatienceSeconds, command).c_str(), "r")),
-          m_Id(std::stoi(Line()))
-    {
-    }
-    ~Background() { Stop(); }
-
-    std::string Line()
-    {
-        std::string line;
-        for (int byte; (byte = std::fgetc(m_Pipe)) != EOF && byte != '\n';)
-            line += char(byte);
-        return line;
-    }
-
-    // True when it ends well.
-    bool Stop() { return m_Pipe && kill(m_Id, SIGTERM) == 0 && pclose(std::exchange(m_Pipe, nullptr)) == 0; }
-
-private:
-    FILE* m_Pipe;
-    int m_Id;
-};
-
 // Runs xdotool's commands on the window, once there is one.
 std::string OnWindow(const std::string& commands)
 {
@@ -67,7 +40,10 @@ std::string OnWindow(const std::string& commands)
 // in order, and only then has its shell made the files that the command names.
 class Game : public Background {
 public:
-    explicit Game(const std::string& command) : Background(command), m_Title(OnWindow("getwindowname")) {}
+    explicit Game(const std::string& command)
+        : Background(command, 4 * kPatienceSeconds), m_Title(OnWindow("getwindowname"))
+    {
+    }
 
     // Empty when no window came.
     const std::string& Title() const { return m_Title; }
@@ -161,17 +137,11 @@ protected:
 
     static bool Eventually(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPatienceSeconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return hg::Eventually(condition, kPatienceSeconds);
     }
 
 private:
-    Background m_Server{"Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset"};
+    Background m_Server{"Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset", 4 * kPatienceSeconds};
 };
 
 // Shows a text field at the lower left, tells of each tick through a file, and ends when Enter is pressed in the field.
