@@ -63,7 +63,7 @@ double ChainHeight(const ScrollView& view)
 }
 
 // Scrolls the chain by that share of the way from its footing to its top, moved as little as keeps the island at that
-// height of the chain clear of the counters and the gifts above it, and of the mode buttons and the shelf below.
+// height of the chain clear of the counters and the gifts above it, and of the shelf below.
 double RestingOffset(const ScrollView& view, double height, double share)
 {
     constexpr double kHighestOnScreen = 540;

@@ -18,6 +18,8 @@ namespace hg {
 namespace {
 
 constexpr int kLockTag = 1;
+constexpr Vec2 kLockPlace{36, 16}; // at the foot of the upright Hard tab, beside its caption
+constexpr double kLockScale = 0.6;
 
 void Greet()
 {
@@ -50,7 +52,7 @@ void ShowModeButtons(const Node& center)
     ShowModeButton(*hard, EDupType::Hard);
     hard->RemoveChild(kLockTag);
     if (!IsHardModeUnlocked())
-        hard->AddAt(Util_GetLockedIcon(), {95, 35}, 1, kLockTag)->SetScale(0.7);
+        hard->AddAt(Util_GetLockedIcon(), kLockPlace, 1, kLockTag)->SetScale(kLockScale);
 }
 
 void ShowStarCounter(const NodePtr& holder)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace hg {
@@ -189,13 +190,14 @@ TEST_F(LevelMap, TheBackKeyLeavesTheResetDialogBehindWithTheMap)
     EXPECT_EQ(record.GetCurStars(EDupType::Normal), 0);
 }
 
-// Where the map brings an island to rest, every touch on its button reaches it, and on every other island in view as
-// well, when nothing lies over it. The buttons at the map's sides, those of festivals, activities and telephones too,
-// reach into no island in view.
+// Where the map brings an island to rest, every touch on its button reaches it, and on every other island between the
+// beam above and the shelf below as well. The buttons over the map, those of festivals, activities and telephones and
+// the two modes too, reach into no island in view.
 class RestingIslands : public LevelMap {
 protected:
-    static constexpr std::array kSideButtons{"Button_Turntable", "Button_mall",     "Button_mall_2",
-                                             "Button_Festival",  "Button_Activity", "ServicePhone"};
+    static constexpr std::array kButtonsOverTheMap{"Button_Turntable", "Button_mall",     "Button_mall_2",
+                                                   "Button_Festival",  "Button_Activity", "ServicePhone",
+                                                   "Button_Normal",    "Button_Hard"};
 
     void StartWithEverySideButton()
     {
@@ -205,7 +207,12 @@ protected:
         g_ServiceTel = "4008123123";
     }
 
-    static Rect ButtonBox(int levelId) { return Find(fmt::format("Level{}", levelId))->ScreenBox(); }
+    // Empty when the island is gone, as after a tap that switched the mode.
+    static Rect ButtonBox(int levelId)
+    {
+        const NodePtr button = Find(fmt::format("Level{}", levelId));
+        return button ? button->ScreenBox() : Rect{};
+    }
 
     // The button with the stars above it.
     static Rect IslandBox(int levelId)
@@ -237,6 +244,39 @@ protected:
         std::set<std::string> island;
     };
 
+    // Each touchable widget shown over the map.
+    static void VisitOverTheMap(const std::function<void(const Node&)>& visitor)
+    {
+        const NodePtr map = Find("PageView");
+        const std::function<void(const NodePtr&)> visit = [&](const NodePtr& node) {
+            if (node == map || !node->IsShown())
+                return;
+            if (const auto widget = As<Widget>(node); widget && widget->TakesTouches())
+                visitor(*node);
+            for (const NodePtr& child : node->Children())
+                visit(child);
+        };
+        visit(RunningScene());
+    }
+
+    // The band of the view between the beam with its buttons above and the shelf with its buttons below.
+    static Rect OpenMap()
+    {
+        const Rect view = Find("PageView")->ScreenBox();
+        const Rect beam = Find("Image_18_1")->ScreenBox();
+        const Rect shelf = Find("Bg_Down")->ScreenBox();
+        double bottom = shelf.Top();
+        double top = beam.y;
+        VisitOverTheMap([&](const Node& node) {
+            const Rect box = node.ScreenBox();
+            if (box.Overlaps(shelf))
+                bottom = std::max(bottom, box.Top());
+            if (box.Overlaps(beam))
+                top = std::min(top, box.y);
+        });
+        return {view.x, bottom, view.width, top - bottom};
+    }
+
     // What covers each island at some moment of the gifts' wobble.
     std::map<int, Covers> WhatCovers(const std::vector<int>& islands)
     {
@@ -245,25 +285,19 @@ protected:
         std::map<int, std::pair<Rect, Rect>> boxes;
         for (const int levelId : islands)
             boxes[levelId] = {ButtonBox(levelId), IslandBox(levelId)};
-        const NodePtr map = Find("PageView");
         std::map<int, Covers> covers;
-        const std::function<void(const NodePtr&)> visit = [&](const NodePtr& node) {
-            if (node == map || !node->IsShown())
-                return;
-            if (const auto widget = As<Widget>(node); widget && widget->TakesTouches())
-                for (const auto& [levelId, box] : boxes) {
-                    if (node->ScreenBox().Overlaps(box.first))
-                        covers[levelId].button.insert(node->Name());
-                    if (node->ScreenBox().Overlaps(box.second))
-                        covers[levelId].island.insert(node->Name());
-                }
-            for (const NodePtr& child : node->Children())
-                visit(child);
+        const auto visit = [&](const Node& node) {
+            for (const auto& [levelId, box] : boxes) {
+                if (node.ScreenBox().Overlaps(box.first))
+                    covers[levelId].button.insert(node.Name());
+                if (node.ScreenBox().Overlaps(box.second))
+                    covers[levelId].island.insert(node.Name());
+            }
         };
         for (const int levelId : islands)
             covers[levelId];
         for (double time = 0; time < kWobbleSeconds; time += kStep) {
-            visit(RunningScene());
+            VisitOverTheMap(visit);
             Wait(kStep);
         }
         return covers;
@@ -297,18 +331,20 @@ protected:
                 << when << ": level " << levelId << " touched at " << corner.x << ", " << corner.y;
     }
 
-    // The map rests with that island in the clear.
-    void ExpectRestingScreenClear(int resting, const std::string& when)
+    // The map rests with that island in the clear, when one is given.
+    void ExpectRestingScreenClear(std::optional<int> resting, const std::string& when)
     {
-        const Rect view = Find("PageView")->ScreenBox();
+        const Rect open = OpenMap();
         const auto covers = WhatCovers(IslandsInView());
-        ASSERT_TRUE(covers.contains(resting)) << when;
-        EXPECT_THAT(covers.at(resting).button, IsEmpty()) << when;
+        if (resting) {
+            ASSERT_TRUE(covers.contains(*resting)) << when;
+            EXPECT_THAT(covers.at(*resting).button, IsEmpty()) << when;
+        }
         for (const auto& [levelId, over] : covers) {
-            for (const char* side : kSideButtons)
-                EXPECT_FALSE(over.island.contains(side)) << when << ": " << side << " over level " << levelId;
+            for (const char* button : kButtonsOverTheMap)
+                EXPECT_FALSE(over.island.contains(button)) << when << ": " << button << " over level " << levelId;
             const Rect box = ButtonBox(levelId);
-            if (over.button.empty() && view.Contains({box.x, box.y}) && view.Contains({box.Right(), box.Top()}))
+            if (open.Contains({box.x, box.y}) && open.Contains({box.Right(), box.Top()}))
                 ExpectTappableAllOver(levelId, when);
         }
     }
@@ -332,6 +368,7 @@ TEST_F(RestingIslands, WhereTheHeroStandsInBothModes)
         for (int levelId = 1; levelId <= kLevelCount; ++levelId) {
             if (levelId > 1)
                 Win(levelId - 1, levelId - 1, 3, mode);
+            g_Progress.Hard = mode; // whatever a stray touch on a mode button chose
             EnterMapAgain();
             ASSERT_EQ(HeroIsland(), levelId);
             ExpectRestingScreenClear(levelId, fmt::format("level {} in mode {}", levelId, static_cast<int>(mode)));
@@ -349,6 +386,27 @@ TEST_F(RestingIslands, WhereTheToolRevealsOneFromAbove)
     As<ScrollView>(Find("PageView"))->ScrollTo(0);
     Do("reveal Level12");
     ExpectRestingScreenClear(12, "revealed");
+}
+
+// From the foot of the chain to its top, a drag at a time.
+TEST_F(RestingIslands, WhereverADragLeavesIt)
+{
+    StartWithEverySideButton();
+    Win(1, 45, 3);
+    for (const ChapterEntry& chapter : g_Chapters)
+        record.SetOpenStateOfChapter(EDupType::Normal, chapter.Id, 1);
+    EnterMap();
+    const auto view = As<ScrollView>(Find("PageView"));
+    view->ScrollTo(0);
+    constexpr Vec2 kFrom{320, 600};
+    constexpr Vec2 kStride{0, 260};
+    for (double before = -1; view->Offset() > before;) {
+        before = view->Offset();
+        ExpectRestingScreenClear(std::nullopt, fmt::format("scrolled {:.0f} up", before));
+        Drag(kFrom, kFrom - kStride);
+        Wait(1);
+    }
+    EXPECT_DOUBLE_EQ(view->Offset(), view->MaxOffset());
 }
 
 // Each gate that lacks stars sends the player on to every level that could still give them.
