@@ -122,6 +122,19 @@ TEST_F(Attacks, AChainLeapsOnWithLessPower)
     EXPECT_THAT((std::vector{Lost(*first), Lost(*second), Lost(*third)}), ElementsAre(100, 60, 0));
 }
 
+TEST_F(Attacks, ASplashGivesItsTargetsNeighboursSevenTenthsOfTheBlow)
+{
+    StartEmpty();
+    const auto target = Dummy(kPost + Vec2{80, 8});
+    const auto neighbour = Dummy(kPost + Vec2{85, 50});
+    Scene().SetSelectTargetId(target->GetObjectId());
+    const double power = Build("PingGuoZhaDan", kPost)->GetWeapon().power;
+    Run(3);
+    EXPECT_EQ(hits[neighbour->GetObjectId()], 1);
+    EXPECT_DOUBLE_EQ(Lost(*target), power);
+    EXPECT_DOUBLE_EQ(Lost(*neighbour), 0.7 * power);
+}
+
 TEST_F(Attacks, TowersTakeTheFocusFirstThenTheMonsterNearestTheHomeAndNeverAShieldedOne)
 {
     StartEmpty();

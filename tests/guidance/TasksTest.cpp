@@ -289,6 +289,20 @@ TEST_F(Tasks, ToastsTakeTurnsAndOutliveTheirScene)
     EXPECT_FALSE(Find("CompleteTip"));
 }
 
+// The host's rewards are granted together, so the second one's achievement completes under the first one's pop-up.
+TEST_F(Tasks, AToastQueuedUnderARewardStartsOnlyOnceTheRewardIsClosed)
+{
+    ASSERT_FALSE(Save().GetAchievementComplete("money_01"));
+    Do("host active 11_1");
+    Do("host active 2_5000");
+    ASSERT_TRUE(WaitUntil([] { return Save().GetAchievementComplete("money_01"); }));
+    EXPECT_TRUE(IsShown("Reward"));
+    EXPECT_FALSE(WaitUntil([] { return Find("CompleteTip") != nullptr; }, 1.1)) << "never over the reward";
+    Tap(Vec2{320, 40});
+    EXPECT_FALSE(IsShown("Reward"));
+    EXPECT_TRUE(Announces("小熊蛋糕总收获达到5000个"));
+}
+
 TEST_F(Tasks, AnAchievementIsScrolledToAndPaysOnce)
 {
     Achievement_UpdateTowerKill("HuiXuanBiao", 500, true);

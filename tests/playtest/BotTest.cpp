@@ -3,11 +3,17 @@
 #include "battle/ActorTools.h"
 #include "battle/BattleClock.h"
 #include "battle/Quest.h"
+#include "battle/Tower.h"
+#include "core/Core.h"
+#include "core/Targets.h"
 #include "playtest/Trial.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
+
+#include <fmt/format.h>
 
 namespace hg {
 namespace {
@@ -91,6 +97,37 @@ TEST(Bot, WinsTheFortOfNetsWhereverTheyFall)
         jobs.push_back(JobFor({.level = 46}, seed));
     for (const Json& row : RowsOf(jobs))
         EXPECT_TRUE(Ends(row, EResult::Win)) << row.Dump();
+}
+
+// A net on a money box can only be broken by another tower, so the bot builds one only where another can shoot there.
+TEST(Bot, BuildsMoneyBoxesWhereNetsFallOnlyWithinAnotherTowersReach)
+{
+    const auto play = [](Driver& game) {
+        const auto net = Building::CreateScript("Net");
+        const auto isFree = [&](const Tower& box) {
+            net->SetPosition(box.GetPosition());
+            return std::ranges::any_of(Battle().GetTowers(), [&](const Tower* tower) {
+                return tower != &box && tower->IsEnable() && tower->GetWeapon().Attacks() &&
+                       tower->GetTypeName() != kBombType &&
+                       Targets::Reaches(tower->GetPosition(), tower->GetRange(), *net);
+            });
+        };
+        std::set<ObjectId> boxes;
+        Bot::PlayBattle(game, EPlayer::Good, [&] {
+            for (const Tower* box : Battle().GetTowers())
+                if (box->GetTypeName() == kMoneyBoxType && boxes.insert(box->GetObjectId()).second && !isFree(*box))
+                    throw PlaytestError(fmt::format("a money box out of reach at {:.0f} s", Battle().GetRunningTime()));
+            return false;
+        });
+        if (boxes.empty())
+            throw PlaytestError("no money box was built");
+        return Bot::Diary{};
+    };
+    std::vector<std::function<Json()>> jobs;
+    for (const std::uint64_t seed : {1, 19})
+        jobs.push_back(JobFor({.level = 46, .play = play}, seed));
+    for (const Json& row : RowsOf(jobs))
+        EXPECT_FALSE(row.Has("error")) << row.Dump();
 }
 
 // One who wins below some toughness; one who wins tougher monsters than those of the level but not these, as a bot

@@ -112,6 +112,39 @@ TEST_F(Activity, SendsTheSevenBodiesAndKeepsPrivateValuesOutOfTheLog)
         EXPECT_FALSE(Logged(secret)) << secret;
 }
 
+TEST_F(Activity, AnAnswerThatEchoesWhatThePlayerTypedIsLoggedWithoutIt)
+{
+    StartOnMainMenu();
+    Visit("Btn_Code");
+    const std::string code = R"(芝麻"开门\7)";
+    Tap("Input");
+    Type(code);
+    struct Row {
+        Json answer;
+        const char* logged;
+    };
+    const Row rows[]{
+        {Json::Object({{"status", "0"}, {"echo", code}}), R"({"status":"0","echo":"***"})"},
+        {Json::Object({{"status", "0"}, {"result", Json::Object({{"codes", Json::Array({"A", code})}})}}),
+         R"({"status":"0","result":{"codes":["A","***"]}})"},
+        {Json::Object({{"status", "0"}, {"msg", "兑换码" + code + "已被" + code + "使用"}}),
+         R"({"status":"0","msg":"兑换码***已被***使用"})"},
+        {Json::Object({{code, false}}), R"({"***":false})"},
+    };
+    for (const auto& [answer, logged] : rows) {
+        server.Answer({answer.Dump()});
+        Tap("Button_Confirm");
+        EXPECT_TRUE(Logged(std::string("response:") + logged)) << logged;
+    }
+    const Json said = Json::Object({{"said", "你说: 13800138000 \"蜜\" 丢了"}});
+    server.Answer({Json::Object({{"ticket", said}}).Dump()});
+    CallOnlineService("13800138000", "\"蜜\" 丢了");
+    Tick();
+    EXPECT_TRUE(Logged(R"(response:{"ticket":{"said":"你说: *** ***"}})"));
+    for (const std::string& secret : {code, Json(code).Dump(), std::string("芝麻"), std::string("13800138000")})
+        EXPECT_FALSE(Logged(secret)) << secret;
+}
+
 TEST_F(Activity, BadAnswersTakeNothingAndGrantNothing)
 {
     StartOnMainMenu();
