@@ -25,9 +25,10 @@ int FairHeroLevel(int levelId);
 // Starts a game, so a process can do it once. docs/bot.md describes the row.
 Json PlayTrial(const PlaytestOptions& options, const Trial& trial);
 
-// The most monster life, as a factor on it, at which the player was seen to win, found by halving the gap between a
-// win and a loss. Normal strength is played first, so that a figure of 1 or more says that the level is won as it
-// stands, and one below 1 that it is lost; 0 says that no life tried was won.
+// The highest of the monster life factors tried at which the player won, found by halving the gap between a win and a
+// loss. Winning need not rise steadily with life, so the player may also win above it and lose below it. Normal
+// strength is played first, so that a figure of 1 or more says that the level is won as it stands, and one below 1
+// that it is lost; 0 says that no life tried was won.
 double MarginOf(const std::function<bool(double lifeFactor)>& winsAt);
 
 // Runs each job in a process of its own, so many side by side, and hands their rows over in order.

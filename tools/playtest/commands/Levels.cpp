@@ -175,7 +175,8 @@ const WholeRun kLevels({"levels", "The bot plays each level in each mode",
                                          {"--shots", Folder, "Draw each battle's end into this folder"}})},
                        PlayLevels);
 
-const WholeRun kMargins({"margins", "Finds the most monster life at which the bot wins each level", ChoiceOfBattles()},
+const WholeRun kMargins({"margins", "Finds the highest monster life factor tried at which the bot wins each level",
+                         ChoiceOfBattles()},
                         FindMargins);
 
 const ScriptCommand kAutoplay("autoplay", [](Driver& game, Words& words) {
