@@ -1,6 +1,8 @@
-// A save notice that comes up as a level opens holds the opening and the battle until it is answered.
+// A save notice holds the battle, and the level's opening, until it is answered; what the player chose stays as it
+// was.
 #include "Record.h"
 #include "battle/ActorTools.h"
+#include "battle/FlowTest.h"
 #include "battle/GameScene.h"
 #include "core/Core.h"
 #include "guidance/Tutorial.h"
@@ -79,6 +81,51 @@ TEST_F(CoveredBattle, ANoticeOnTheWayIntoTheFirstLevelHoldsItsLessons)
     Do("follow");
     ExpectHeldFor(60);
     ExpectPlayAfter("进度保存好了");
+}
+
+// A save notice over the small level, brought up by a file where the save's folder should be.
+class NoticeOverBattle : public FlowTest {
+protected:
+    std::string m_Folder;
+
+    void PutAFileInTheWay()
+    {
+        m_Folder = Shell(fmt::format("printf %s '{}'/*", DataDir())).output;
+        Shell(fmt::format("rm -r '{0}' && echo in the way > '{0}'", m_Folder));
+        Saved().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+        ASSERT_TRUE(WaitUntil([] { return IsShown("DialogBox"); }, 5));
+    }
+
+    void ExpectStandsStill(std::string_view after)
+    {
+        const double time = Scene().GetRunningTime();
+        Wait(1);
+        EXPECT_TRUE(Scene().IsPause() && IsShown("Stop_1")) << after;
+        EXPECT_EQ(Scene().GetRunningTime(), time) << after;
+    }
+
+    void ExpectRuns(std::string_view after)
+    {
+        const double time = Scene().GetRunningTime();
+        Wait(1);
+        EXPECT_FALSE(Scene().IsPause()) << after;
+        EXPECT_GT(Scene().GetRunningTime(), time) << after;
+    }
+};
+
+TEST_F(NoticeOverBattle, LeavesThePlayersOwnPauseForThePlayerToEnd)
+{
+    Play(kNormalLevel);
+    Tap("Button_Pause");
+    PutAFileInTheWay();
+    CloseDialog("进度没有保存");
+    ExpectStandsStill("the first notice");
+    DiskFiles().Remove(m_Folder);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("DialogBox"); }, 5));
+    CloseDialog("进度保存好了");
+    ExpectStandsStill("the second notice");
+    Tap("Button_Pause");
+    ExpectRuns("the player's tap");
 }
 
 } // namespace
