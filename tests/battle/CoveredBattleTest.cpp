@@ -128,5 +128,20 @@ TEST_F(NoticeOverBattle, LeavesThePlayersOwnPauseForThePlayerToEnd)
     ExpectRuns("the player's tap");
 }
 
+TEST_F(NoticeOverBattle, TheBackKeyOpensNoMenuBeneathIt)
+{
+    Play(kNormalLevel);
+    PutAFileInTheWay();
+    Press(Key::Back);
+    Wait(0.5);
+    EXPECT_FALSE(GsMgr_GetTipUI()) << "the menu opened beneath the notice";
+    CloseDialog("进度没有保存");
+    ExpectRuns("the notice");
+    Press(Key::Back);
+    WaitForPopup();
+    Tap("Button_Resume");
+    ExpectRuns("the menu");
+}
+
 } // namespace
 } // namespace hg
