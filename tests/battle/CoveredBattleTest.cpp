@@ -143,5 +143,20 @@ TEST_F(NoticeOverBattle, TheBackKeyOpensNoMenuBeneathIt)
     ExpectRuns("the menu");
 }
 
+TEST_F(NoticeOverBattle, TheStartSignalStandsStillBeneathItAndThenPlaysOn)
+{
+    Enter(kNormalLevel);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GO"); }, 10));
+    PutAFileInTheWay();
+    Wait(5);
+    EXPECT_FALSE(IsShown("GO"));
+    EXPECT_TRUE(Scene().IsCountDown() && Scene().IsPause()) << "the signal ended unseen";
+    CloseDialog("进度没有保存");
+    EXPECT_TRUE(IsShown("GO"));
+    Wait(1);
+    EXPECT_TRUE(IsShown("GO") && !g_GameStarted) << "the signal skipped what it had left to show";
+    WaitForPlay();
+}
+
 } // namespace
 } // namespace hg
