@@ -57,7 +57,7 @@ void GameScene_SetSpeedUp(bool speedUp)
 bool IsBattleCovered()
 {
     const auto* scene = GsMgr::GetGameScene();
-    return IsCoveredByPopup() || g_CurTutorial || (scene && scene->IsCountDown()) || s_PausedByPlayer;
+    return IsCoveredByPopup() || g_CurTutorial || (scene && scene->IsCountDown()) || IsPauseHeld() || s_PausedByPlayer;
 }
 
 bool IsPauseHeld()

@@ -12,9 +12,9 @@ bool IsPausedByPlayer();
 void ResetPlayerPause();
 void GameScene_SetSpeedUp(bool speedUp);
 
-// Whether a dialog, a pop-up, a reward, a lesson or the level's opening lies over the battle, or the player has paused
-// it. The battle runs only when none of them holds it, so whatever removes one of them resumes it, and the last to go
-// wins.
+// Whether a dialog, a pop-up, a reward, a lesson, the level's opening, the skill's cut-in or the boss's entrance lies
+// over the battle, or the player has paused it. The battle runs only when none of them holds it, so whatever removes
+// one of them resumes it, and the last to go wins.
 bool IsBattleCovered();
 
 // The skill's cut-in or the boss's entrance has paused the battle, and will resume it when it ends.

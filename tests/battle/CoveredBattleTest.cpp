@@ -1,9 +1,10 @@
-// A save notice holds the battle, and the level's opening, until it is answered; what the player chose stays as it
-// was.
+// A save notice holds the battle, and the level's opening, until it is answered, and takes its tap at once; what the
+// player chose stays as it was.
 #include "Record.h"
 #include "battle/ActorTools.h"
 #include "battle/FlowTest.h"
 #include "battle/GameScene.h"
+#include "battle/SkillCutIn.h"
 #include "core/Core.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialConfig.h"
@@ -156,6 +157,26 @@ TEST_F(NoticeOverBattle, TheStartSignalStandsStillBeneathItAndThenPlaysOn)
     Wait(1);
     EXPECT_TRUE(IsShown("GO") && !g_GameStarted) << "the signal skipped what it had left to show";
     WaitForPlay();
+}
+
+TEST_F(NoticeOverBattle, TakesItsTapDuringTheSkillsCutInWhichStillHoldsTheBattle)
+{
+    Own(ESaveNumType::Honey, 1);
+    Play(kNormalLevel, R"({"FirstWave": 60})");
+    Tap("Button_Skill");
+    Wait(0.6);
+    PutAFileInTheWay();
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("SkillCutIn")) << "the cut-in hides the notice";
+    CloseDialog("进度没有保存");
+    EXPECT_TRUE(IsShown("SkillCutIn"));
+    const double time = Scene().GetRunningTime();
+    Wait(1);
+    EXPECT_TRUE(IsSkillCutInPlaying());
+    EXPECT_EQ(Scene().GetRunningTime(), time) << "the battle ran beneath the cut-in";
+    ASSERT_TRUE(WaitUntil([] { return !IsSkillCutInPlaying(); }, 1));
+    EXPECT_EQ(Saved().GetData(ESaveNumType::Honey), 0);
+    ExpectRuns("the cut-in");
 }
 
 } // namespace
