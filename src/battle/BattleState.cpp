@@ -6,6 +6,7 @@
 #include "battle/BossLevel.h"
 #include "battle/BuildHints.h"
 #include "battle/LevelIntro.h"
+#include "battle/Pause.h"
 #include "battle/TimeBack.h"
 #include "core/WayPath.h"
 #include "engine/Director.h"
@@ -28,6 +29,7 @@ void ResetBattleState()
     g_PlaySoundTabel = {};
     g_GameStarted = false;
     g_isUsingSkill = false;
+    ResetPlayerPause();
     g_StartAnimData = {};
     g_SpaceEffect.clear();
     g_SpaceBgEffect.clear();

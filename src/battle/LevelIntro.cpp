@@ -13,6 +13,7 @@
 #include "battle/Model.h"
 #include "battle/TimeBack.h"
 #include "core/Core.h"
+#include "engine/Armature.h"
 #include "engine/Director.h"
 #include "util/Sound.h"
 #include "util/Widgets.h"
@@ -24,17 +25,29 @@ constexpr double kBuffPitch = 65;
 constexpr double kBuffScale = 0.6;
 constexpr ESceneTag kOpeningLayers[] = {ESceneTag::StoryUi, ESceneTag::IntroUi, ESceneTag::GoUi};
 
+// Stops or restarts the layer's actions and figures, all the way down. The opening's figures play at their own pace.
+void Hold(const NodePtr& node, bool held)
+{
+    node->SetActionsPaused(held);
+    if (const auto figure = As<Armature>(node))
+        figure->SetSpeed(held ? 0 : 1);
+    for (const auto& child : node->Children())
+        Hold(child, held);
+}
+
 // The story, the card and the start signal lie above dialogs. A dialog that comes up by itself during the opening,
-// such as a save notice, must be read and answered first, so the opening steps aside, and takes no touches, until it
-// is gone; the story and the card then go on where they were.
+// such as a save notice, must be read and answered first, so the opening steps aside, takes no touches and stands
+// still until it is gone; the story, the card and the start signal then go on where they were.
 void StepAsideForDialogs(GameScene& scene)
 {
     const Handle<> watcher = scene.Add(Node::Create());
     watcher->Run(Every(kTickSeconds, [&scene, watcher] {
         const bool covered = SceneChild(ESceneTag::Dialog) != nullptr;
         for (const ESceneTag tag : kOpeningLayers)
-            if (const auto layer = SceneChild(tag))
+            if (const auto layer = SceneChild(tag); layer && layer->IsVisible() == covered) {
                 layer->SetVisible(!covered);
+                Hold(layer, covered);
+            }
         if (!scene.IsCountDown())
             watcher->Remove();
     }));

@@ -11,6 +11,11 @@
 #include "guidance/Tutorial.h"
 
 namespace hg {
+namespace {
+
+bool s_PausedByPlayer = false;
+
+} // namespace
 
 void GameScene_SetPause(bool pause)
 {
@@ -21,6 +26,22 @@ void GameScene_SetPause(bool pause)
     LevelSceneUI::SetPause();
     if (const auto plane = scene->GetTmxLayer()->Child(EPhy::Boss))
         plane->SetActionsPaused(pause);
+}
+
+void GameScene_SetPlayerPause(bool pause)
+{
+    s_PausedByPlayer = pause && GsMgr::GetGameScene();
+    GameScene_SetPause(pause);
+}
+
+bool IsPausedByPlayer()
+{
+    return s_PausedByPlayer;
+}
+
+void ResetPlayerPause()
+{
+    s_PausedByPlayer = false;
 }
 
 void GameScene_SetSpeedUp(bool speedUp)
@@ -36,7 +57,7 @@ void GameScene_SetSpeedUp(bool speedUp)
 bool IsBattleCovered()
 {
     const auto* scene = GsMgr::GetGameScene();
-    return IsCoveredByPopup() || g_CurTutorial || (scene && scene->IsCountDown());
+    return IsCoveredByPopup() || g_CurTutorial || (scene && scene->IsCountDown()) || IsPauseHeld() || s_PausedByPlayer;
 }
 
 bool IsPauseHeld()

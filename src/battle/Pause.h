@@ -5,10 +5,16 @@ namespace hg {
 
 // Keeps scene, timers, objects, HUD and the boss's plane in step. Whatever covers the battle holds a resume back.
 void GameScene_SetPause(bool pause);
+// The player's own pause, from the HUD: it holds the battle until the player ends it, whatever else comes and goes.
+void GameScene_SetPlayerPause(bool pause);
+bool IsPausedByPlayer();
+// A new battle starts with no pause of the player's.
+void ResetPlayerPause();
 void GameScene_SetSpeedUp(bool speedUp);
 
-// Whether a dialog, a pop-up, a reward, a lesson or the level's opening lies over the battle. The battle runs only
-// when none does, so whatever removes one of them resumes it, and the last to go wins.
+// Whether a dialog, a pop-up, a reward, a lesson, the level's opening, the skill's cut-in or the boss's entrance lies
+// over the battle, or the player has paused it. The battle runs only when none of them holds it, so whatever removes
+// one of them resumes it, and the last to go wins.
 bool IsBattleCovered();
 
 // The skill's cut-in or the boss's entrance has paused the battle, and will resume it when it ends.

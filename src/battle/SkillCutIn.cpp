@@ -86,10 +86,20 @@ void AddClosingBlink(Node& stage)
     black->SetVisible(false).Run(Sequence(Delay(1.9), Show(), FadeOut(0.1)));
 }
 
+// The cut-in lies above dialogs. One that comes up by itself, such as a save notice, is to be read and answered at
+// once, so the show and its touch blocker step aside while it stands.
+void StepAsideForDialogs(Node& layer)
+{
+    const std::function<void(Node&)> follow = [](Node& self) { self.SetVisible(!SceneChild(ESceneTag::Dialog)); };
+    follow(layer);
+    layer.Run(Forever(Sequence(Delay(kTickSeconds), Call(follow))));
+}
+
 void CreateSkillAnimSed(Node& parent, Vec2 centre, const std::string& heroType)
 {
     auto stage = parent.AddAt(Node::Create(), centre, kStageZ);
     stage->SetName("SkillCutIn").Run(Sequence(Delay(2), RemoveSelf()));
+    StepAsideForDialogs(*stage);
     for (const auto& side : kSidePanels)
         AddSidePanel(*stage, side, heroType);
     AddCentrePanel(*stage, heroType);
@@ -114,7 +124,9 @@ double CreateSkillAnim(const NodePtr& parent, Vec2 centre, const std::string& he
         hero->GetModel()->Add(Effect::Create(hero->GetConfig().GetString("SkillEffect")), 100)->SetScale(2);
         cry = hero->GetConfig().GetString("BeganSkillSound");
     }
-    parent->Add(TouchBlocker(), kBlockerZ)->Run(Sequence(Delay(kCutInSeconds), RemoveSelf()));
+    const auto blocker = parent->Add(TouchBlocker(), kBlockerZ);
+    blocker->Run(Sequence(Delay(kCutInSeconds), RemoveSelf()));
+    StepAsideForDialogs(*blocker);
     parent->Run(After(kPanelsAt, [=] {
         CreateSkillAnimSed(*parent, centre, heroType);
         Util_PlaySoundEffect(cry);
@@ -130,12 +142,14 @@ void PlaySkillCutIn(const std::string& heroType, std::function<void()> then)
     if (!scene)
         return;
     GameScene_SetPause(true);
-    const auto finish = [then = std::move(then)] {
-        // The honey that was just bought may still be on show.
+    const auto finish = [then = std::move(then)](Node& holder) {
+        // The cut-in lets go of the pause before it resumes; the honey that was just bought may still be on show.
+        holder.StopAction(kCutInActionTag);
         ResumeUncoveredBattle();
         then();
     };
-    scene->Run(After(CreateSkillAnim(scene, g_vSize.Center(), heroType), finish), kCutInActionTag);
+    const double length = CreateSkillAnim(scene, g_vSize.Center(), heroType);
+    scene->Run(Sequence(Delay(length), Call(std::function<void(Node&)>(finish))), kCutInActionTag);
 }
 
 void UseSkillWithCutIn()

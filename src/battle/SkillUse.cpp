@@ -33,6 +33,13 @@ constexpr ClockFace kClockFaces[] = {
     {{300, 200}, 0.5}, {{-300, -200}, 0.5}, {{-300, 200}, 0.5}, {{300, -200}, 0.5},
 };
 
+// The prelude ends: it holds the pause no longer, and the battle resumes unless something else covers it.
+void LetGoOfThePause(GameScene& scene)
+{
+    scene.StopAction(kPreludeAction);
+    ResumeUncoveredBattle();
+}
+
 void StartSkill()
 {
     if (auto* hero = Tower_GetAnimalTower())
@@ -76,9 +83,9 @@ void PlayWhirlwindPrelude(GameScene& scene, const Tower& hero)
     const Vec2 target = scene.GetTmxLayer()->ToScreen(WhirlTarget(scene, hero));
     for (int whirl = 1; whirl <= kWhirlCount; ++whirl)
         layer->Add(Whirl(target, 360.0 * whirl / kWhirlCount));
-    const auto finish = [layer] {
+    const auto finish = [layer, &scene] {
         layer->Remove();
-        ResumeUncoveredBattle();
+        LetGoOfThePause(scene);
     };
     scene.Run(Sequence(After(kWhirlStrikesAt, StartSkill), After(kWhirlEndsAt - kWhirlStrikesAt, finish)),
               kPreludeAction);
@@ -86,7 +93,7 @@ void PlayWhirlwindPrelude(GameScene& scene, const Tower& hero)
 
 void StopTime()
 {
-    ResumeUncoveredBattle();
+    LetGoOfThePause(*GsMgr::GetGameScene());
     const auto particles = Particles::Create("res/particles/particle_time.json");
     particles->RemoveWhenFinished();
     NewPreludeLayer()->AddAt(particles, g_vSize.Center());

@@ -16,7 +16,7 @@ void PressBack(const std::function<void()>& action, bool strict)
     if (SceneEvents().IsLessonRunning() || s_BackKeyHolder)
         return;
     if (strict) {
-        if (!GsMgr_GetTipUI() && !GsMgr_GetResultTipUI())
+        if (!IsCoveredByPopup() && !GsMgr_GetResultTipUI())
             action();
     } else if (GsMgr_GetTipUI()) {
         RemoveSceneChild(ESceneTag::AddItem);

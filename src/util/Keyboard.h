@@ -7,7 +7,7 @@ namespace hg {
 
 // While the node is in the scene, and no tutorial runs, the back key closes the open pop-up or else runs the action. A
 // message dialog is no pop-up: it stays, and goes when its scene does.
-// A strict handler closes nothing, and waits until no pop-up or result screen is shown.
+// A strict handler closes nothing, and waits until no pop-up, dialog, reward or result screen is shown.
 void Util_RegBackAction(const NodePtr& node, std::function<void()> action, bool strict = false);
 // The back key does nothing until this node is removed.
 void HoldBackKey(const NodePtr& node);

@@ -87,6 +87,23 @@ TEST_F(BattleOverlays, ALessonThatEndsOverADialogLeavesTheBattleToIt)
     EXPECT_FALSE(Paused());
 }
 
+// A lesson's layer lies above dialogs and takes every touch, but a reward lies above the lesson and takes its tap.
+TEST_F(BattleOverlays, ARewardThatClosesUnderALessonLeavesTheBattleToIt)
+{
+    ASSERT_TRUE(Tutorial_Trigger("MaxTowerStrengthLevel"));
+    Wait(0.1);
+    Util_AddItemAction({.icon = "icon_food.png"});
+    Wait(1.1);
+    const double time = Scene().GetRunningTime();
+    Tap(kCentre);
+    EXPECT_FALSE(SceneChild(ESceneTag::AddItem));
+    Wait(1);
+    EXPECT_TRUE(g_CurTutorial && Paused());
+    EXPECT_EQ(Scene().GetRunningTime(), time);
+    Tutorial_Skip();
+    EXPECT_FALSE(Paused());
+}
+
 TEST_F(BattleOverlays, ARewardResumesOnlyABareBattle)
 {
     for (const bool overPopup : {false, true}) {

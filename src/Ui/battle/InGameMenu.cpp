@@ -127,7 +127,8 @@ void LevelSceneUI::ChoseMenu()
     if (!scene || scene->GetResult() != EResult::None || IsPauseHeld())
         return;
     const auto menu = Layout::Load("ui/InGameMenu.json");
-    OnTap(menu, "Button_Resume", [wasPaused = scene->IsPause()] {
+    // What a cover paused is not the player's, and goes with the cover.
+    OnTap(menu, "Button_Resume", [wasPaused = IsPausedByPlayer()] {
         GsMgr_CloseTipUI();
         GameScene_SetPause(wasPaused);
     });

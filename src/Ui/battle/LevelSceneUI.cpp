@@ -39,7 +39,7 @@ void TogglePause()
 {
     if (GsMgr_GetTipUI())
         return;
-    GameScene_SetPause(!Battle().IsPause());
+    GameScene_SetPlayerPause(!Battle().IsPause());
     LangBridge_Event("pause", "pause", Battle().IsPause() ? "1" : "0");
 }
 
