@@ -62,30 +62,79 @@ bool MayBreakBefore(std::u32string_view text, std::size_t at)
 // The marks that enclose a name, each with its end.
 constexpr std::pair<char32_t, char32_t> kQuotes[]{{U'“', U'”'}, {U'‘', U'’'}, {U'《', U'》'}, {U'「', U'」'}};
 
-// Whether a line of a paragraph may end before each of its characters.
-std::vector<bool> BreakPlaces(std::u32string_view text, std::optional<double> wrap, const auto& advance)
+double WidthOf(std::u32string_view text, std::size_t from, std::size_t to, const auto& advance)
 {
-    std::vector<bool> places(text.size());
-    for (std::size_t at = 1; at < text.size(); ++at)
-        places[at] = MayBreakBefore(text, at);
-    if (!wrap)
-        return places;
+    double width = 0;
+    for (std::size_t at = from; at < to; ++at)
+        width += advance(text[at]);
+    return width;
+}
+
+// No line breaks after `from` and up to `to`.
+void KeepTogether(std::vector<bool>& places, std::size_t from, std::size_t to)
+{
+    std::fill(places.begin() + static_cast<std::ptrdiff_t>(from) + 1, places.begin() + static_cast<std::ptrdiff_t>(to),
+              false);
+}
+
+void KeepQuotedNames(std::u32string_view text, double wrap, const auto& advance, std::vector<bool>& places)
+{
     for (const auto& [open, close] : kQuotes) {
         for (std::size_t start = text.find(open); start != std::u32string_view::npos;
              start = text.find(open, start + 1)) {
             const std::size_t end = text.find(close, start + 1);
             if (end == std::u32string_view::npos)
                 break;
-            double width = 0;
-            for (std::size_t at = start; at <= end; ++at)
-                width += advance(text[at]);
-            if (width <= *wrap)
-                std::fill(places.begin() + static_cast<std::ptrdiff_t>(start) + 1,
-                          places.begin() + static_cast<std::ptrdiff_t>(end) + 1, false);
+            if (WidthOf(text, start, end + 1, advance) <= wrap)
+                KeepTogether(places, start, end + 1);
         }
     }
+}
+
+bool IsPathCharacter(char32_t character)
+{
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') || IsDigit(character) ||
+           std::u32string_view(U"/._-~").find(character) != std::u32string_view::npos;
+}
+
+// A folder's path breaks after a slash, which ends the line; each of its names that fits on a line goes down whole.
+void KeepFolderNames(std::u32string_view text, double wrap, const auto& advance, std::vector<bool>& places)
+{
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && IsPathCharacter(text[end]))
+            ++end;
+        const bool isPath = text.substr(start, end - start).find(U'/') != std::u32string_view::npos;
+        for (std::size_t name = start; isPath && name < end;) {
+            const std::size_t next = std::min(text.find(U'/', name), end - 1) + 1;
+            if (WidthOf(text, name, next, advance) <= wrap)
+                KeepTogether(places, name, next);
+            if (text[next - 1] == U'/' && next - 1 > start)
+                places[next - 1] = false;
+            if (next < end)
+                places[next] = true;
+            name = next;
+        }
+        start = std::max(end, start + 1);
+    }
+}
+
+} // namespace
+
+std::vector<bool> BreakPlaces(std::u32string_view paragraph, std::optional<double> wrap,
+                              const std::function<double(char32_t)>& advance)
+{
+    std::vector<bool> places(paragraph.size());
+    for (std::size_t at = 1; at < paragraph.size(); ++at)
+        places[at] = MayBreakBefore(paragraph, at);
+    if (!wrap)
+        return places;
+    KeepQuotedNames(paragraph, *wrap, advance, places);
+    KeepFolderNames(paragraph, *wrap, advance, places);
     return places;
 }
+
+namespace {
 
 // The first line of a paragraph's rest, which begins at `from`: at least one character, and no more than fit.
 Line FirstLine(std::u32string_view text, std::size_t from, const std::vector<bool>& places, std::optional<double> wrap,

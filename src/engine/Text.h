@@ -17,10 +17,15 @@ std::string Encode(std::u32string_view characters);
 
 // Breaks a text into lines: at its line feeds, and before a line would grow wider than `wrap`, at the last place where
 // a break reads well. A number stays whole with its sign, point and unit ("+12.5%"); no line begins with closing
-// punctuation or ends with an opening mark; a quoted name that fits on a line goes down whole. A line that has no such
-// place breaks where it is full, and holds at least one character.
+// punctuation or ends with an opening mark; a quoted name that fits on a line goes down whole, and so does a folder's
+// name in a path, which breaks after a slash. A line that has no such place breaks where it is full, and holds at least
+// one character.
 std::vector<std::u32string_view> BreakLines(std::u32string_view text, std::optional<double> wrap,
                                             const std::function<double(char32_t)>& advance);
+// Whether a line of a paragraph without line feeds may end before each of its characters, by the rules above.
+// Without a wrap, no name is known to fit on a line.
+std::vector<bool> BreakPlaces(std::u32string_view paragraph, std::optional<double> wrap,
+                              const std::function<double(char32_t)>& advance);
 
 enum class Align { Left, Center, Right };
 

@@ -71,13 +71,15 @@ void ShowToast(const NodePtr& toast, std::optional<Vec2> place, ToastLife life, 
     pool->AddAt(toast, point, 1, kNoTag);
 }
 
-// Words alone are lost on a busy screen. The plate is as high as a later toast pushes it.
+// Words alone are lost on a busy screen. The plate is as high as a later toast pushes it. It lies behind the words as
+// their child, so that the words stay the toast's own node, and fades with them.
 NodePtr OnAPlate(const NodePtr& words)
 {
     constexpr double kMargin = 22;
     const auto plate = KitPanel("chooselevel_bg2.png", {words->GetSize().width + 2 * kMargin, kPushUp.y}, 15);
-    plate->AddAt(words, plate->Center());
-    return plate;
+    words->AddAt(plate, words->Center(), -1);
+    words->SetCascade(true);
+    return words;
 }
 
 void GrowIn(Node& toast)
@@ -100,13 +102,13 @@ void GsMgr_ShowTipWithText(std::string_view text, std::optional<Vec2> place, boo
 {
     const CompLabelRun run{
         .Txt = std::string(text), .fontSize = 30, .fontColor = kWhite, .strokeEnabled = outline, .strokeSize = 3};
-    if (const auto words = CompLabel::CreateStrokeFontByTable({.Context = {run}}))
-        GsMgr_ShowTip_Sprite(OnAPlate(words), place);
+    GsMgr_ShowTip({.Context = {run}}, place);
 }
 
 void GsMgr_ShowTip(const CompLabelDesc& desc, std::optional<Vec2> place)
 {
-    GsMgr_ShowTip_Sprite(CompLabel::CreateStrokeFontByTable(desc), place);
+    if (const auto words = CompLabel::CreateStrokeFontByTable(desc))
+        GsMgr_ShowTip_Sprite(OnAPlate(words), place);
 }
 
 void GsMgr_ShowTip_Sprite(const NodePtr& node, std::optional<Vec2> place, ToastLife life)

@@ -9,7 +9,7 @@ enum class ToastLife { Standard, Short };
 
 // Toasts at the same x push the earlier ones up.
 void GsMgr_ShowTipWithText(std::string_view text, std::optional<Vec2> place = {}, bool outline = true);
-// Shows the description's first run of text.
+// Shows the description's first run of text, on the plate of every text toast.
 void GsMgr_ShowTip(const CompLabelDesc& desc, std::optional<Vec2> place = {});
 void GsMgr_ShowTip_Sprite(const NodePtr& node, std::optional<Vec2> place = {}, ToastLife life = ToastLife::Standard);
 // The node is itself the toast, without a holder around it.

@@ -37,12 +37,35 @@ constexpr double kTickerSeconds = 10;
 constexpr double kTickerMargin = 12;
 constexpr double kTickerFirstPause = 1; // the pop-up's entrance, and a moment to read
 
+// How wide the line's first characters are, as many of them as fit into `room`.
+double WholeCharactersWithin(const Label& line, double room)
+{
+    const std::u32string characters = Utf8::Decode(line.Text());
+    double fitting = 0;
+    for (std::size_t count = 1; count <= characters.size(); ++count) {
+        const double width = Label::Create(Utf8::Encode(characters.substr(0, count)), line.Style())->GetSize().width;
+        if (width > room)
+            break;
+        fitting = width;
+    }
+    return fitting;
+}
+
+// Where the first winner rests: its start in the window, and the window's end between two of its characters.
+double FirstRest(const Label& line, double halfWindow)
+{
+    const double width = line.GetSize().width;
+    const double shown = WholeCharactersWithin(line, 2 * halfWindow - kTickerMargin);
+    const double left = shown < width ? halfWindow - shown : -halfWindow + kTickerMargin;
+    return left + width / 2;
+}
+
 // Each winner crosses the window from the right to the left. The first is already on its way, and waits a moment with
-// its start in the window, so that the ticker never opens on one cut character.
+// its start in the window, so that the ticker never opens on a cut character.
 void RunTicker(const Ptr<Label>& line, double halfWindow, bool first)
 {
     line->SetText(TickerText());
-    const double start = first ? -halfWindow + kTickerMargin + line->GetSize().width / 2 : kTickerStart;
+    const double start = first ? FirstRest(*line, halfWindow) : kTickerStart;
     const double from = std::min(start, kTickerStart);
     line->SetPosition({from, 0});
     const double seconds = kTickerSeconds * (from - kTickerEnd) / (kTickerStart - kTickerEnd);

@@ -3,12 +3,19 @@
 #include "engine/Sprite.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 namespace hg {
 namespace {
 
 constexpr int kTagsPerLine = 1024;
 constexpr double kRevealSeconds = 0.1;
+
+struct Item {
+    NodePtr node;
+    bool hangs = false;
+};
 
 // Places items that hang from their position into lines, which run downwards from y = 0.
 class Typesetter {
@@ -27,6 +34,15 @@ public:
         m_Block = {std::max(m_Block.width, m_Pen.x), m_LineHeight - m_Pen.y};
     }
 
+    // Items that a line may not end among: when they would reach past its end, they begin the next one.
+    void PutTogether(std::span<const Item> items)
+    {
+        if (m_Wrap > 0 && !m_Line.empty() && WouldBreakAmong(items))
+            EndLine();
+        for (const auto& [node, hangs] : items)
+            Put(node, hangs);
+    }
+
     void EndLine()
     {
         const double bottom = m_Pen.y - m_LineHeight;
@@ -41,6 +57,17 @@ public:
     Size Block() const { return m_Block; }
 
 private:
+    bool WouldBreakAmong(std::span<const Item> items) const
+    {
+        double pen = m_Pen.x;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (pen >= m_Wrap && !items[i].hangs)
+                return i > 0;
+            pen += items[i].node->GetSize().width;
+        }
+        return false;
+    }
+
     Node& m_Label;
     double m_Wrap;
     Vec2 m_Pen;
@@ -66,6 +93,27 @@ NodePtr CharacterItem(char32_t character, const CompLabelRun& run, const CompLab
     // Without this room, an outline would eat into the character before it.
     label->SetSize({label->GetSize().width + label->Style().outline, label->GetSize().height}).SetAnchor({0, 1});
     return label;
+}
+
+// A run's text breaks where a label's would: a line never parts a number from its sign or a folder's name.
+void PutText(Typesetter& typesetter, const CompLabelRun& run, const CompLabelDesc& desc)
+{
+    const std::u32string characters = Utf8::Decode(run.Txt);
+    std::vector<Item> items;
+    std::map<char32_t, double> widths;
+    for (const char32_t character : characters) {
+        items.push_back({CharacterItem(character, run, desc), IsClosingMark(character)});
+        widths[character] = items.back().node->GetSize().width;
+    }
+    const std::vector<bool> places = BreakPlaces(characters, desc.Wrap > 0 ? std::optional(desc.Wrap) : std::nullopt,
+                                                 [&](char32_t character) { return widths.at(character); });
+    for (std::size_t start = 0; start < items.size();) {
+        std::size_t end = start + 1;
+        while (end < items.size() && !places[end])
+            ++end;
+        typesetter.PutTogether(std::span(items).subspan(start, end - start));
+        start = end;
+    }
 }
 
 // The box shrinks by the scale twice, so that a reduced picture does not spread its line.
@@ -101,8 +149,7 @@ void CompLabel::Init()
 {
     Typesetter typesetter(*this, m_Data.Wrap);
     for (const auto& run : m_Data.Context) {
-        for (const char32_t character : Utf8::Decode(run.Txt))
-            typesetter.Put(CharacterItem(character, run, m_Data), IsClosingMark(character));
+        PutText(typesetter, run, m_Data);
         if (!run.Spr.empty())
             typesetter.Put(PictureItem(run, run.Scale.value_or(m_Data.Scale)));
         if (run.Cl)

@@ -1,4 +1,8 @@
 #include "Ui/festival/FestivalFixture.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+
+#include <set>
 
 namespace hg {
 namespace {
@@ -66,6 +70,37 @@ TEST_F(FestivalWheel, TheTickerOpensOnTheStartOfAWinnersLineAndThenScrolls)
     EXPECT_EQ(TextOf("Ticker").rfind("恭喜玩家", 0), 0);
     Wait(2);
     EXPECT_LT(Screen::Get("Ticker")->ScreenBox().x, start - 100);
+}
+
+// Takes down where each character begins on the screen.
+class Pens : public PictureTracer {
+public:
+    void DrawPicture(const Picture&, const Rect&, const Affine&, const Rect&, const Paint&) override {}
+    void DrawGlyph(const Glyph&, const Affine& transform, Vec2 pen, Color) override
+    {
+        starts.insert(transform.Apply(pen).x);
+    }
+
+    std::set<double> starts;
+};
+
+TEST_F(FestivalWheel, TheTickerRestsWithNoCharacterCutByTheEdgesOfItsWindow)
+{
+    StartAtWheel(0);
+    const NodePtr ticker = Screen::Get("Ticker");
+    const auto window = As<StencilNode>(ticker->Parent());
+    ASSERT_TRUE(window);
+    const Rect clip = window->ToScreen().Apply(window->Stencil()->Box());
+    Pens pens;
+    ticker->Draw({pens, window->ToScreen(), kWhite});
+    std::vector<double> bounds(pens.starts.begin(), pens.starts.end());
+    bounds.push_back(ticker->ScreenBox().Right());
+    ASSERT_GT(bounds.back(), clip.Right()) << "the line is longer than its window";
+    constexpr double kTouch = 1e-6;
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+        for (const double edge : {clip.x, clip.Right()})
+            EXPECT_FALSE(bounds[i - 1] + kTouch < edge && edge < bounds[i] - kTouch)
+                << "character " << i << " of " << TextOf("Ticker") << " is cut at " << edge;
 }
 
 TEST_F(FestivalWheel, ARefusalOrOddsOfNothingTakeNothingAndFreeTheButtons)

@@ -5,6 +5,8 @@
 #include "Ui/front/Progression.h"
 #include "Ui/shop/ShopConfig.h"
 #include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
 
 namespace hg {
 namespace {
@@ -117,6 +119,56 @@ TEST_F(MainMenu, TheSoundSwitchesActAtOnceAndAreSaved)
     const Json saved = Do("record")["record"];
     EXPECT_EQ(saved["m_isEnableMusic"], 1);
     EXPECT_EQ(saved["m_isEnableSoundEffect"], 0);
+}
+
+// The box on the screen around every piece of each picture that a node draws.
+class PictureBoxes : public PictureTracer {
+public:
+    explicit PictureBoxes(Node& node) { node.Draw({*this, node.Parent()->ToScreen(), kWhite}); }
+
+    void DrawPicture(const Picture& picture, const Rect&, const Affine& transform, const Rect& box,
+                     const Paint& paint) override
+    {
+        if (paint.color.a == 0)
+            return;
+        const Rect piece = transform.Apply(box);
+        const auto [place, isNew] = boxes.try_emplace(picture.name, piece);
+        const Rect& was = place->second;
+        const double left = std::min(was.x, piece.x);
+        const double bottom = std::min(was.y, piece.y);
+        place->second = {left, bottom, std::max(was.Right(), piece.Right()) - left,
+                         std::max(was.Top(), piece.Top()) - bottom};
+    }
+
+    std::map<std::string, Rect> boxes;
+};
+
+bool Encloses(const Rect& outer, const Rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Right() >= inner.Right() && outer.Top() >= inner.Top();
+}
+
+TEST_F(MainMenu, TheResetToastStandsAtTheCentreOnThePlateOfTheOtherToasts)
+{
+    StartAsRegular();
+    EnterMenu();
+    for (const char* button : {"Button_System", "Button_Setting", "Button_Reset", "DialogBox/Button_Left"})
+        Open(button);
+    GsMgr_ShowTipWithText("蛋糕不足", Vec2{160, 200});
+    Wait(kEntrance);
+    const auto wordsAt = [](const char* pool) { return Find(pool)->Children().back()->Children().front(); };
+    const NodePtr reset = wordsAt("Toasts320");
+    const NodePtr other = wordsAt("Toasts160");
+    ASSERT_EQ(TextOf("Toasts320"), "关卡重置成功！");
+    EXPECT_LT(Distance(reset->ScreenBox().Center(), g_vSize.Center()), 1);
+
+    const PictureBoxes backing(*reset->Parent());
+    const PictureBoxes usual(*other->Parent());
+    ASSERT_EQ(usual.boxes.size(), 1u);
+    const auto& [plate, otherBox] = *usual.boxes.begin();
+    EXPECT_TRUE(Encloses(otherBox, other->ScreenBox()));
+    ASSERT_TRUE(backing.boxes.contains(plate)) << "the reset toast lies on no plate";
+    EXPECT_TRUE(Encloses(backing.boxes.at(plate), reset->ScreenBox()));
 }
 
 TEST_F(MainMenu, TheServiceFormTakesChineseAndWantsBothFields)

@@ -4,6 +4,8 @@
 #include "support/GameTest.h"
 #include "util/Widgets.h"
 
+#include <algorithm>
+
 namespace hg {
 namespace {
 
@@ -31,6 +33,37 @@ TEST_F(RichText, TheCharacterThatCrossesTheWrapStaysAndTheBlockIsCentred)
     const double bottom = label->Child(kSecondLine)->ScreenBox().y;
     EXPECT_NEAR((left + topRight.Right()) / 2, 320, 1e-6);
     EXPECT_NEAR((bottom + topRight.Top()) / 2, 480, 1e-6);
+}
+
+// The label's lines, in order, each as its text.
+std::vector<std::string> LinesOf(const CompLabel& label)
+{
+    std::vector<std::string> lines;
+    for (const NodePtr& item : label.Children()) {
+        const auto line = static_cast<std::size_t>(item->Tag() / kSecondLine);
+        lines.resize(std::max(lines.size(), line + 1));
+        if (const auto character = As<Label>(item))
+            lines[line] += character->Text();
+    }
+    return lines;
+}
+
+// Whatever the width, a line never parts a folder's name from its slash or a number from its sign and unit.
+TEST_F(RichText, BreaksAFolderAfterItsSlashesAndKeepsANumberWhole)
+{
+    const std::string folder = "/home/shared-by-the-whole-family/games-that-keep-progress/honeyguard/d5391d6c7207";
+    const std::string number = "敌人的移动速度下降-25%，持续五秒";
+    for (double wrap = 240; wrap <= 480; wrap += 3) {
+        const auto path = Show({.Context = {{.Txt = folder}}, .Wrap = wrap, .fontSize = 16});
+        const std::vector<std::string> lines = LinesOf(*path);
+        ASSERT_GE(lines.size(), 2u);
+        for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+            EXPECT_TRUE(lines[line].ends_with('/')) << wrap << ": " << lines[line];
+        EXPECT_TRUE(std::ranges::any_of(LinesOf(*Show({.Context = {{.Txt = number}}, .Wrap = wrap / 2})),
+                                        [](const std::string& line) { return line.find("-25%") != std::string::npos; }))
+            << wrap / 2;
+        RunningScene()->RemoveChildren();
+    }
 }
 
 TEST_F(RichText, RunsShareABottomEdgeAndBreaksLeaveNoBlankLine)
