@@ -37,6 +37,12 @@ FileContent ReadWhole(Files& disk, const std::string& path)
     return disk.Read(path, kMaxFileSize + 1);
 }
 
+// Even a link that leads nowhere.
+bool StandsAt(Files& disk, const std::string& path)
+{
+    return disk.Read(path, 0).status != Status::Missing;
+}
+
 bool IsTooLarge(const FileContent& content)
 {
     return content.bytes.size() > kMaxFileSize;
@@ -183,21 +189,29 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     // A file that goes bad while the game runs is no reason to lose what the game knows to be sound.
     const std::optional<std::string> known = std::exchange(file.onDisk, {});
     const bool isThere = content.status != Status::Missing;
+    // Set aside like any file that cannot be read, but told of as a file that is not there.
+    const bool leadsNowhere = content.status == Status::Unreadable && !m_Disk->Exists(path);
     const std::optional<std::string> keptAs = isThere ? SetAside(path, content) : std::nullopt;
     if (isThere)
         file.isGuarded = !keptAs;
 
-    std::string text = known ? *known : isThere ? Recover(path, isSound) : "";
+    std::string text = known ? *known : Recover(path, isSound, isThere);
     if (!text.empty())
         file.pending = text;
-    if (keptAs)
+    if (keptAs && leadsNowhere)
+        Listener().OnMissing(path, *keptAs, !text.empty());
+    else if (keptAs)
         Listener().OnSetAside(*keptAs, !text.empty());
     else if (isThere)
         Listener().OnKeptInPlace(path, !text.empty());
+    else if (!text.empty() && !known)
+        Listener().OnMissing(path, "", true);
     return text;
 }
 
-std::string FileService::Recover(const std::string& path, const TextCheck& isSound)
+// A missing file is a first start only where it has no backup either: a crash after a file that could not be read was
+// moved aside, and before what stands in for it was written, leaves only the backup.
+std::string FileService::Recover(const std::string& path, const TextCheck& isSound, bool isThere)
 {
     const std::string backupPath = path + kBackupEnding;
     const FileContent backup = ReadWhole(*m_Disk, backupPath);
@@ -205,6 +219,8 @@ std::string FileService::Recover(const std::string& path, const TextCheck& isSou
         Log::Warning("loaded the backup {}", backupPath);
         return backup.bytes;
     }
+    if (!isThere && backup.status == Status::Missing)
+        return "";
     // The backup may be the last trace of the player's progress, and the second save from now would replace it.
     if (backup.status != Status::Missing && !SetAside(backupPath, backup))
         m_Files[path].isBackupGuarded = true;
@@ -220,7 +236,7 @@ std::optional<std::string> FileService::SetAside(const std::string& path, const 
     const bool isReadable = content.status == Status::Ok;
     const char* const fault = isReadable ? "is damaged" : "cannot be read";
     std::string copy;
-    for (int number = 1; copy.empty() || m_Disk->Exists(copy); ++number)
+    for (int number = 1; copy.empty() || StandsAt(*m_Disk, copy); ++number)
         copy = fmt::format("{}.damaged-{}", path, number);
     const bool kept = MayWrite() && (isReadable && !IsTooLarge(content) ? m_Disk->Write(copy, content.bytes)
                                                                         : m_Disk->Rename(path, copy));

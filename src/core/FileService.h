@@ -25,6 +25,9 @@ public:
     // A file that could not be loaded could not be set aside either. It stays at `path` and is never overwritten, so
     // what this run saves in its place stays in memory. `replaced` as above.
     virtual void OnKeptInPlace(const std::string& /*path*/, bool /*replaced*/) {}
+    // The file was not there, or was a link that leads nowhere and now lies at `keptAs`. `replaced` as above. A file
+    // that is missing with no backup is a first start, and is not told of.
+    virtual void OnMissing(const std::string& /*path*/, const std::string& /*keptAs*/, bool /*replaced*/) {}
     // Writes have begun to fail, of this file among others. The texts stay in memory and are tried again.
     // `inTheWay`, when not empty, is a file that stands where one of the folders should be.
     virtual void OnWritesFail(const std::string& /*path*/, const std::string& /*inTheWay*/) {}
@@ -89,7 +92,7 @@ private:
     void FinishErrand();
     bool CommitAll(std::map<std::string, File>& files);
     void NoteOutcome(bool written);
-    std::string Recover(const std::string& path, const TextCheck& isSound);
+    std::string Recover(const std::string& path, const TextCheck& isSound, bool isThere);
     std::optional<std::string> SetAside(const std::string& path, const FileContent& content);
     // The one that listens, or one that hears nothing.
     FileListener& Listener() const;

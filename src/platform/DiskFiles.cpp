@@ -70,13 +70,17 @@ bool DiskFiles::Exists(const std::string& path)
     return access(path.c_str(), F_OK) == 0;
 }
 
-// Without waiting: a pipe by the file's name would hold the game up until something wrote to it.
+// Without waiting: a pipe by the file's name would hold the game up until something wrote to it. A link that leads
+// nowhere stands at its name all the same, as a save on a disk that is not there would.
 FileContent DiskFiles::Read(const std::string& path, std::optional<std::size_t> limit)
 {
     using enum FileContent::Status;
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.IsOpen())
-        return {errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable};
+    if (!file.IsOpen()) {
+        struct stat status {};
+        const bool isMissing = (errno == ENOENT || errno == ENOTDIR) && lstat(path.c_str(), &status) != 0;
+        return {isMissing ? Missing : Unreadable};
+    }
     if (!file.IsPlain())
         return {Unreadable};
     auto bytes = file.Read(limit.value_or(SIZE_MAX));

@@ -100,6 +100,25 @@ public:
                                       {.Txt = "为了不盖掉它，这次的进度不会保存。"}}));
     }
 
+    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced) override
+    {
+        std::vector<CompLabelRun> lines{{.Txt = "存档 "}, FileRun(path)};
+        if (keptAs.empty()) {
+            lines.insert(lines.end(), {{.Txt = " 不在这个文件夹里了：", .Cl = true}, FolderLine(path)});
+        } else {
+            lines.insert(lines.end(), {{.Txt = " 是一个链接，", .Cl = true},
+                                       {.Txt = "它指向的文件找不到了，", .Cl = true},
+                                       {.Txt = "也许在一块没有接上的磁盘上。", .Cl = true},
+                                       {.Txt = "链接另存为 "},
+                                       FileRun(keptAs),
+                                       {.Txt = "，", .Cl = true},
+                                       {.Txt = "放在这个文件夹里：", .Cl = true},
+                                       FolderLine(keptAs)});
+        }
+        lines.push_back(WhatWasLoaded(replaced));
+        Tell("存档不见了", Lines(std::move(lines)));
+    }
+
     void OnWritesFail(const std::string& path, const std::string& inTheWay) override
     {
         if (!inTheWay.empty()) {

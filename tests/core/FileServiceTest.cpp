@@ -155,6 +155,10 @@ struct Notes final : FileListener {
     {
         heard.push_back(fmt::format("kept {} {}", path, replaced ? "replaced" : "defaults"));
     }
+    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced) override
+    {
+        heard.push_back(fmt::format("missing {}{} {}", path, keptAs, replaced ? "replaced" : "defaults"));
+    }
     void OnWritesFail(const std::string& failed, const std::string& inTheWay) override
     {
         heard.push_back("fails " + failed + inTheWay);
@@ -242,6 +246,50 @@ TEST_F(FileServiceTest, WritesNothingBeforeItHoldsTheFolderAndNothingAtAllOnceAn
         EXPECT_EQ(disk.files.contains(path), isOurs);
         EXPECT_EQ(toldWritable, isOurs ? 1 : 0);
         EXPECT_THAT(notes.heard, testing::ElementsAre("fails " + path, isOurs ? "works" : "held elsewhere " + lock));
+    }
+}
+
+// A crash after a save that could not be read was moved aside, and before what stands in for it was written, leaves
+// only its backup. A first start never writes its defaults over a sound one.
+TEST_F(FileServiceTest, AMissingSaveGivesWayToItsSoundBackup)
+{
+    const std::string backup = path + ".bak";
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        bool aRunDiedSettingItAside;
+        std::string loaded;
+        std::vector<std::string> heard;
+        std::map<std::string, std::string> afterAWrite;
+    } kRows[]{
+        {"missing", {{backup, "{old}"}}, false, "{old}", {"missing " + path + " replaced"}, {{backup, "{old}"}}},
+        {"moved aside by a run that died",
+         {{path, "{precious}"}, {backup, "{old}"}},
+         true,
+         "{old}",
+         {"missing " + path + " replaced"},
+         {{backup, "{old}"}, {path + ".damaged-1", "{precious}"}}},
+        {"missing with a torn backup", {{backup, "{torn"}}, false, "", {}, {{backup + ".damaged-1", "{torn"}}},
+        {"never there", {}, false, "", {}, {}},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        MemoryFiles disk;
+        disk.files = row.files;
+        if (row.aRunDiedSettingItAside) {
+            disk.unreadable = {path};
+            Game(disk).Load();
+            disk.unreadable.clear();
+        }
+        Game game(disk);
+        Notes notes;
+        game.service.Listen(notes);
+        EXPECT_EQ(game.Load(), row.loaded);
+        EXPECT_EQ(notes.heard, row.heard);
+        ASSERT_TRUE(game.Write("{new}"));
+        EXPECT_EQ(disk.files[path], "{new}");
+        for (const auto& [kept, text] : row.afterAWrite)
+            EXPECT_EQ(disk.files[kept], text) << kept;
     }
 }
 

@@ -40,13 +40,15 @@ TEST(SaveNotices, ShowAFolderUnderTheHomeFromTilde)
 struct SaveNoticesGame : GameTest {
     std::string SaveFolder() { return Shell(fmt::format("printf %s '{}'/*", DataDir())).output; }
 
-    // Leaves 2100 cakes in the save, and 2000 in its backup.
-    void LeaveASaveAndItsBackup()
+    // Leaves 2000 and 100 cakes for each gift in the save, and one gift fewer in its backup.
+    void LeaveASaveAndItsBackup(int gifts = 1)
     {
         EarlierRun([&] {
             Start();
-            Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
-            Wait(0.1);
+            for (int gift = 0; gift < gifts; ++gift) {
+                Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+                Wait(0.1);
+            }
             Quit();
         });
     }
@@ -126,6 +128,7 @@ TEST_P(NotAPlainSave, IsSetAsideAndToldOfAsASaveThatCannotBeRead)
 INSTANTIATE_TEST_SUITE_P(Each, NotAPlainSave,
                          testing::Values(NotAFile{"Pipe", "mkfifo record.dat"}, NotAFile{"Folder", "mkdir record.dat"},
                                          NotAFile{"LinkLoop", "ln -s record.dat record.dat"},
+                                         NotAFile{"LinkToNothing", "ln -s ../unplugged-disk/record.dat record.dat"},
                                          NotAFile{"Forbidden", "cp record.dat.bak record.dat && chmod 000 record.dat"}),
                          [](const auto& row) { return row.param.name; });
 
@@ -171,6 +174,37 @@ TEST_F(SaveNoticesGame, ADamagedSaveIsToldOfOnceAndThePreviousOneStandsIn)
     EXPECT_FALSE(IsShown("DialogBox"));
     EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
     EXPECT_EQ(DiskFiles().Read(SaveFolder() + "/record.dat.damaged-1").bytes, "{torn");
+}
+
+// Whether the save was removed, or a run died after it set aside a save that could not be read, the backup stands in.
+TEST_F(SaveNoticesGame, AMissingSaveGivesWayToItsBackupAndIsToldOf)
+{
+    LeaveASaveAndItsBackup(2);
+    const std::string backup = SaveFolder() + "/record.dat.bak";
+    const std::string backupText = DiskFiles().Read(backup).bytes;
+    ASSERT_TRUE(DiskFiles().Remove(SaveFolder() + "/record.dat"));
+    Start();
+    EXPECT_THAT(TextOf("DialogBox"),
+                testing::AllOf(testing::HasSubstr("不在这个文件夹里了"), testing::HasSubstr(SaveFolder())));
+    CloseDialog("已为你读取了上一次的存档");
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2200);
+    EXPECT_EQ(DiskFiles().Read(backup).bytes, backupText) << "a first start's defaults never replace it";
+}
+
+// The link is set aside, and told of in its own words.
+TEST_F(SaveNoticesGame, ASaveThatLeadsNowhereIsToldOfAsALink)
+{
+    LeaveASaveAndItsBackup();
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && ln -sf ../unplugged-disk/record.dat record.dat", SaveFolder())).status, 0);
+    Start();
+    const std::string text = TextOf("DialogBox");
+    EXPECT_THAT(text, testing::AllOf(testing::HasSubstr("是一个链接"), testing::HasSubstr("record.dat.damaged-1"),
+                                     testing::HasSubstr(SaveFolder())));
+    CloseDialog("已为你读取了上一次的存档");
 }
 
 TEST_F(SaveNoticesGame, TheDamagedFileIsNamedWithItsFolder)
