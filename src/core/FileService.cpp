@@ -128,10 +128,11 @@ void FileService::TellWritable()
         run();
 }
 
-// Another copy of the game may have started while this one could not make the lock, and written since.
+// Another copy of the game may have started while this one could not make the lock, or after the folder was removed
+// with the lock in it, and written since.
 bool FileService::MayWrite()
 {
-    if (m_Ownership == Ownership::Pending) {
+    if (m_Ownership == Ownership::Pending || m_Ownership == Ownership::Held) {
         TakeLock();
         if (m_Ownership == Ownership::Lost) {
             Log::Warning("another copy of the game took {}; nothing of this run will be written", FolderOf(m_LockPath));
@@ -141,21 +142,22 @@ bool FileService::MayWrite()
     return m_Ownership == Ownership::Unclaimed || m_Ownership == Ownership::Held;
 }
 
+// Once held, the lock is taken again before each write: a folder that was made again has none.
 void FileService::TakeLock()
 {
     m_FramesToClaim = kTicksPerSecond;
-    if (!m_Disk->MakeFolder(FolderOf(m_LockPath)))
-        return;
-    switch (m_Disk->Lock(m_LockPath)) {
+    const bool wasHeld = m_Ownership == Ownership::Held;
+    switch (m_Disk->MakeFolder(FolderOf(m_LockPath)) ? m_Disk->Lock(m_LockPath) : LockHolder::Nobody) {
     case LockHolder::This:
         m_Ownership = Ownership::Held;
-        if (!m_IsFailing) // else once the writes that failed are made good
+        if (!wasHeld && !m_IsFailing) // else once the writes that failed are made good
             TellWritable();
         break;
     case LockHolder::Another:
         m_Ownership = Ownership::Lost;
         break;
     case LockHolder::Nobody:
+        m_Ownership = Ownership::Pending;
         break;
     }
 }

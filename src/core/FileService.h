@@ -51,7 +51,8 @@ public:
     // Each key has a folder of its own, named by a hash of the key.
     std::string PathOf(const std::string& key, const std::string& name) const;
     // Claims the key's folder for this process; false when another process has it. When its lock cannot be made yet,
-    // the service makes it before it writes anything, and tries about once a second until then.
+    // the service makes it before it writes anything, and tries about once a second until then. Before each write it
+    // takes the lock again, which a folder removed and made again no longer has.
     bool Claim(const std::string& key);
     // Runs `run` whenever this process may write the folder again: now if it may, once it has claimed the folder, and
     // each time writes work after failures. It stays through `Open`.

@@ -249,6 +249,20 @@ TEST_F(FileServiceTest, WritesNothingBeforeItHoldsTheFolderAndNothingAtAllOnceAn
     }
 }
 
+// The folder may be removed with its lock, and another copy may lock the one that is made again.
+TEST_F(FileServiceTest, TakesTheLockAgainBeforeEachWriteAndWritesNothingOnceAnotherHasIt)
+{
+    Notes notes;
+    game.service.Listen(notes);
+    ASSERT_TRUE(game.service.Claim("key"));
+    ASSERT_TRUE(game.Write("{first}"));
+    disk.lockHolder = LockHolder::Another;
+    game.Write("{second}");
+    game.Write("{third}");
+    EXPECT_EQ(disk.files[path], "{first}");
+    EXPECT_THAT(notes.heard, testing::ElementsAre("held elsewhere " + game.service.PathOf("key", "lock")));
+}
+
 // A crash after a save that could not be read was moved aside, and before what stands in for it was written, leaves
 // only its backup. A first start never writes its defaults over a sound one.
 TEST_F(FileServiceTest, AMissingSaveGivesWayToItsSoundBackup)
