@@ -59,6 +59,16 @@ bool HasPending(const FileMap& files)
     return std::ranges::any_of(files, [](const auto& entry) { return entry.second.pending.has_value(); });
 }
 
+// A text that the file already holds needs no write, and so no folder that may be written either. Not while another
+// thread writes, which may change what the file holds.
+template <typename FileMap>
+void ForgetWhatIsOnDisk(FileMap& files)
+{
+    for (auto& [path, file] : files)
+        if (file.pending == file.onDisk)
+            file.pending.reset();
+}
+
 FileListener& Nobody()
 {
     static FileListener nobody;
@@ -278,14 +288,16 @@ void FileService::EndFrame()
 bool FileService::Flush()
 {
     FinishErrand();
-    if (m_Disk && HasPending(m_Files))
+    ForgetWhatIsOnDisk(m_Files);
+    if (m_Disk && (HasPending(m_Files) || m_IsFailing))
         NoteOutcome(MayWrite() && CommitAll(m_Files));
     return !m_IsFailing;
 }
 
 void FileService::StartErrand()
 {
-    if (!m_Disk || !HasPending(m_Files))
+    ForgetWhatIsOnDisk(m_Files);
+    if (!m_Disk || !(HasPending(m_Files) || m_IsFailing))
         return;
     if (!MayWrite()) {
         NoteOutcome(false);

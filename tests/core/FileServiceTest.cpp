@@ -263,6 +263,22 @@ TEST_F(FileServiceTest, TakesTheLockAgainBeforeEachWriteAndWritesNothingOnceAnot
     EXPECT_THAT(notes.heard, testing::ElementsAre("held elsewhere " + game.service.PathOf("key", "lock")));
 }
 
+// Where nothing may be written yet, a text that the file holds already is no write that failed; another one is.
+TEST_F(FileServiceTest, AWaitingTextThatTheFileHoldsIsNoFailure)
+{
+    Notes notes;
+    game.service.Listen(notes);
+    disk.files = {{path, "{same}"}};
+    disk.lockHolder = LockHolder::Nobody;
+    ASSERT_TRUE(game.service.Claim("key"));
+    ASSERT_EQ(game.Load(), "{same}");
+    EXPECT_TRUE(game.Write("{same}"));
+    EXPECT_TRUE(notes.heard.empty());
+
+    EXPECT_FALSE(game.Write("{other}"));
+    EXPECT_THAT(notes.heard, testing::ElementsAre("fails " + path));
+}
+
 // A crash after a save that could not be read was moved aside, and before what stands in for it was written, leaves
 // only its backup. A first start never writes its defaults over a sound one.
 TEST_F(FileServiceTest, AMissingSaveGivesWayToItsSoundBackup)

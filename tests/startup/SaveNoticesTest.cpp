@@ -297,5 +297,22 @@ TEST_F(SaveNoticesGame, WaitsForTheLessonToEnd)
     CloseDialog("进度没有保存");
 }
 
+// Where the lock could not be made, nothing may be written; but a save that changes nothing needs no write.
+TEST_F(SaveNoticesGame, ASaveThatChangesNothingIsNoFailureWhereNothingMayBeWritten)
+{
+    LeaveASaveAndItsBackup();
+    Shell(fmt::format("chmod -R a-w '{}'", DataDir()));
+    HeedPermissions();
+    Start();
+    Record::GetInstance().Save();
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
+    EXPECT_FALSE(Logged("could not write"));
+
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    CloseDialog("进度没有保存");
+    Shell(fmt::format("chmod -R u+w '{}'", DataDir()));
+}
+
 } // namespace
 } // namespace hg
