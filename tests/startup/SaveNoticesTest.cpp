@@ -314,5 +314,26 @@ TEST_F(SaveNoticesGame, ASaveThatChangesNothingIsNoFailureWhereNothingMayBeWritt
     Shell(fmt::format("chmod -R u+w '{}'", DataDir()));
 }
 
+// Neither the failure nor its end is told of once the progress was saved before the lesson ended.
+TEST_F(SaveNoticesGame, ANoticeWhoseFaultPassedBehindALessonIsNotShown)
+{
+    Start();
+    Wait(3);
+    Tap("Button_Login");
+    Wait(3);
+    ASSERT_TRUE(g_CurTutorial);
+    const std::string folder = SaveFolder();
+    Shell(fmt::format("rm -r '{0}' && echo in the way > '{0}'", folder));
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(2);
+    ASSERT_TRUE(DiskFiles().Remove(folder));
+    Wait(2);
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+
+    Tutorial_Skip();
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
+}
+
 } // namespace
 } // namespace hg
