@@ -249,6 +249,20 @@ TEST_F(FileServiceTest, WritesNothingBeforeItHoldsTheFolderAndNothingAtAllOnceAn
     }
 }
 
+// A claim that waited for its lock takes it within a second, though nothing waits to be written.
+TEST_F(FileServiceTest, TriesForTheLockEverySecond)
+{
+    disk.lockHolder = LockHolder::Nobody;
+    int toldWritable = 0;
+    game.service.WhenWritable([&] { ++toldWritable; });
+    ASSERT_TRUE(game.service.Claim("key"));
+    disk.lockHolder = LockHolder::This;
+    for (int frame = 0; frame < kTicksPerSecond; ++frame)
+        game.service.EndFrame();
+    EXPECT_EQ(toldWritable, 1);
+    EXPECT_TRUE(disk.files.empty());
+}
+
 // The folder may be removed with its lock, and another copy may lock the one that is made again.
 TEST_F(FileServiceTest, TakesTheLockAgainBeforeEachWriteAndWritesNothingOnceAnotherHasIt)
 {

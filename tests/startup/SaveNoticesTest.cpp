@@ -111,6 +111,11 @@ TEST_P(NotAPlainSave, IsSetAsideAndToldOfAsASaveThatCannotBeRead)
     LeaveASaveAndItsBackup();
     const std::string save = SaveFolder() + "/record.dat";
     ASSERT_EQ(Shell(fmt::format("cd '{}' && rm record.dat && {}", SaveFolder(), GetParam().make)).status, 0);
+    // Moved, not copied: the very file that stood at the name, whatever it holds.
+    const auto fileAt = [&](std::string_view name) {
+        return Shell(fmt::format("stat -c '%d %i' '{}/{}'", SaveFolder(), name)).output;
+    };
+    const std::string theSave = fileAt("record.dat");
     HeedPermissions();
     ASSERT_EQ(DiskFiles().Read(save).status, FileContent::Status::Unreadable) << "this process can still read it";
 
@@ -122,6 +127,7 @@ TEST_P(NotAPlainSave, IsSetAsideAndToldOfAsASaveThatCannotBeRead)
     Wait(2);
     EXPECT_FALSE(IsShown("DialogBox"));
     EXPECT_TRUE(StandsInFolder("record.dat.damaged-1"));
+    EXPECT_EQ(fileAt("record.dat.damaged-1"), theSave);
     EXPECT_EQ(Json::Parse(DiskFiles().Read(save).bytes).value_or(Json())["m_AlreadyLogin"], Json(1));
 }
 
