@@ -37,6 +37,12 @@ FileContent ReadWhole(Files& disk, const std::string& path)
     return disk.Read(path, kMaxFileSize + 1);
 }
 
+// Even a link that leads nowhere.
+bool StandsAt(Files& disk, const std::string& path)
+{
+    return disk.Read(path, 0).status != Status::Missing;
+}
+
 bool IsTooLarge(const FileContent& content)
 {
     return content.bytes.size() > kMaxFileSize;
@@ -51,6 +57,16 @@ template <typename FileMap>
 bool HasPending(const FileMap& files)
 {
     return std::ranges::any_of(files, [](const auto& entry) { return entry.second.pending.has_value(); });
+}
+
+// A text that the file already holds needs no write, and so no folder that may be written either. Not while another
+// thread writes, which may change what the file holds.
+template <typename FileMap>
+void ForgetWhatIsOnDisk(FileMap& files)
+{
+    for (auto& [path, file] : files)
+        if (file.pending == file.onDisk)
+            file.pending.reset();
 }
 
 FileListener& Nobody()
@@ -122,10 +138,11 @@ void FileService::TellWritable()
         run();
 }
 
-// Another copy of the game may have started while this one could not make the lock, and written since.
+// Another copy of the game may have started while this one could not make the lock, or after the folder was removed
+// with the lock in it, and written since.
 bool FileService::MayWrite()
 {
-    if (m_Ownership == Ownership::Pending) {
+    if (m_Ownership == Ownership::Pending || m_Ownership == Ownership::Held) {
         TakeLock();
         if (m_Ownership == Ownership::Lost) {
             Log::Warning("another copy of the game took {}; nothing of this run will be written", FolderOf(m_LockPath));
@@ -135,21 +152,22 @@ bool FileService::MayWrite()
     return m_Ownership == Ownership::Unclaimed || m_Ownership == Ownership::Held;
 }
 
+// Once held, the lock is taken again before each write: a folder that was made again has none.
 void FileService::TakeLock()
 {
     m_FramesToClaim = kTicksPerSecond;
-    if (!m_Disk->MakeFolder(FolderOf(m_LockPath)))
-        return;
-    switch (m_Disk->Lock(m_LockPath)) {
+    const bool wasHeld = m_Ownership == Ownership::Held;
+    switch (m_Disk->MakeFolder(FolderOf(m_LockPath)) ? m_Disk->Lock(m_LockPath) : LockHolder::Nobody) {
     case LockHolder::This:
         m_Ownership = Ownership::Held;
-        if (!m_IsFailing) // else once the writes that failed are made good
+        if (!wasHeld && !m_IsFailing) // else once the writes that failed are made good
             TellWritable();
         break;
     case LockHolder::Another:
         m_Ownership = Ownership::Lost;
         break;
     case LockHolder::Nobody:
+        m_Ownership = Ownership::Pending;
         break;
     }
 }
@@ -183,21 +201,29 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     // A file that goes bad while the game runs is no reason to lose what the game knows to be sound.
     const std::optional<std::string> known = std::exchange(file.onDisk, {});
     const bool isThere = content.status != Status::Missing;
+    // Set aside like any file that cannot be read, but told of as a file that is not there.
+    const bool leadsNowhere = content.status == Status::Unreadable && !m_Disk->Exists(path);
     const std::optional<std::string> keptAs = isThere ? SetAside(path, content) : std::nullopt;
     if (isThere)
         file.isGuarded = !keptAs;
 
-    std::string text = known ? *known : isThere ? Recover(path, isSound) : "";
+    std::string text = known ? *known : Recover(path, isSound, isThere);
     if (!text.empty())
         file.pending = text;
-    if (keptAs)
+    if (keptAs && leadsNowhere)
+        Listener().OnMissing(path, *keptAs, !text.empty());
+    else if (keptAs)
         Listener().OnSetAside(*keptAs, !text.empty());
     else if (isThere)
         Listener().OnKeptInPlace(path, !text.empty());
+    else if (!text.empty() && !known)
+        Listener().OnMissing(path, "", true);
     return text;
 }
 
-std::string FileService::Recover(const std::string& path, const TextCheck& isSound)
+// A missing file is a first start only where it has no backup either: a crash after a file that could not be read was
+// moved aside, and before what stands in for it was written, leaves only the backup.
+std::string FileService::Recover(const std::string& path, const TextCheck& isSound, bool isThere)
 {
     const std::string backupPath = path + kBackupEnding;
     const FileContent backup = ReadWhole(*m_Disk, backupPath);
@@ -205,6 +231,8 @@ std::string FileService::Recover(const std::string& path, const TextCheck& isSou
         Log::Warning("loaded the backup {}", backupPath);
         return backup.bytes;
     }
+    if (!isThere && backup.status == Status::Missing)
+        return "";
     // The backup may be the last trace of the player's progress, and the second save from now would replace it.
     if (backup.status != Status::Missing && !SetAside(backupPath, backup))
         m_Files[path].isBackupGuarded = true;
@@ -220,7 +248,7 @@ std::optional<std::string> FileService::SetAside(const std::string& path, const 
     const bool isReadable = content.status == Status::Ok;
     const char* const fault = isReadable ? "is damaged" : "cannot be read";
     std::string copy;
-    for (int number = 1; copy.empty() || m_Disk->Exists(copy); ++number)
+    for (int number = 1; copy.empty() || StandsAt(*m_Disk, copy); ++number)
         copy = fmt::format("{}.damaged-{}", path, number);
     const bool kept = MayWrite() && (isReadable && !IsTooLarge(content) ? m_Disk->Write(copy, content.bytes)
                                                                         : m_Disk->Rename(path, copy));
@@ -260,14 +288,16 @@ void FileService::EndFrame()
 bool FileService::Flush()
 {
     FinishErrand();
-    if (m_Disk && HasPending(m_Files))
+    ForgetWhatIsOnDisk(m_Files);
+    if (m_Disk && (HasPending(m_Files) || m_IsFailing))
         NoteOutcome(MayWrite() && CommitAll(m_Files));
     return !m_IsFailing;
 }
 
 void FileService::StartErrand()
 {
-    if (!m_Disk || !HasPending(m_Files))
+    ForgetWhatIsOnDisk(m_Files);
+    if (!m_Disk || !(HasPending(m_Files) || m_IsFailing))
         return;
     if (!MayWrite()) {
         NoteOutcome(false);

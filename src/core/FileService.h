@@ -25,6 +25,9 @@ public:
     // A file that could not be loaded could not be set aside either. It stays at `path` and is never overwritten, so
     // what this run saves in its place stays in memory. `replaced` as above.
     virtual void OnKeptInPlace(const std::string& /*path*/, bool /*replaced*/) {}
+    // The file was not there, or was a link that leads nowhere and now lies at `keptAs`. `replaced` as above. A file
+    // that is missing with no backup is a first start, and is not told of.
+    virtual void OnMissing(const std::string& /*path*/, const std::string& /*keptAs*/, bool /*replaced*/) {}
     // Writes have begun to fail, of this file among others. The texts stay in memory and are tried again.
     // `inTheWay`, when not empty, is a file that stands where one of the folders should be.
     virtual void OnWritesFail(const std::string& /*path*/, const std::string& /*inTheWay*/) {}
@@ -48,7 +51,8 @@ public:
     // Each key has a folder of its own, named by a hash of the key.
     std::string PathOf(const std::string& key, const std::string& name) const;
     // Claims the key's folder for this process; false when another process has it. When its lock cannot be made yet,
-    // the service makes it before it writes anything, and tries about once a second until then.
+    // the service makes it before it writes anything, and tries about once a second until then. Before each write it
+    // takes the lock again, which a folder removed and made again no longer has.
     bool Claim(const std::string& key);
     // Runs `run` whenever this process may write the folder again: now if it may, once it has claimed the folder, and
     // each time writes work after failures. It stays through `Open`.
@@ -89,7 +93,7 @@ private:
     void FinishErrand();
     bool CommitAll(std::map<std::string, File>& files);
     void NoteOutcome(bool written);
-    std::string Recover(const std::string& path, const TextCheck& isSound);
+    std::string Recover(const std::string& path, const TextCheck& isSound, bool isThere);
     std::optional<std::string> SetAside(const std::string& path, const FileContent& content);
     // The one that listens, or one that hears nothing.
     FileListener& Listener() const;

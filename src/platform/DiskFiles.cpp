@@ -63,6 +63,15 @@ private:
     int m_Descriptor;
 };
 
+// Whether the open file is still the one by that name.
+bool IsFileAt(int descriptor, const std::string& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
 } // namespace
 
 bool DiskFiles::Exists(const std::string& path)
@@ -70,13 +79,17 @@ bool DiskFiles::Exists(const std::string& path)
     return access(path.c_str(), F_OK) == 0;
 }
 
-// Without waiting: a pipe by the file's name would hold the game up until something wrote to it.
+// Without waiting: a pipe by the file's name would hold the game up until something wrote to it. A link that leads
+// nowhere stands at its name all the same, as a save on a disk that is not there would.
 FileContent DiskFiles::Read(const std::string& path, std::optional<std::size_t> limit)
 {
     using enum FileContent::Status;
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.IsOpen())
-        return {errno == ENOENT || errno == ENOTDIR ? Missing : Unreadable};
+    if (!file.IsOpen()) {
+        struct stat status {};
+        const bool isMissing = (errno == ENOENT || errno == ENOTDIR) && lstat(path.c_str(), &status) != 0;
+        return {isMissing ? Missing : Unreadable};
+    }
     if (!file.IsPlain())
         return {Unreadable};
     auto bytes = file.Read(limit.value_or(SIZE_MAX));
@@ -111,18 +124,31 @@ bool DiskFiles::MakeFolder(const std::string& path)
     return !error;
 }
 
+// A lock held on a file that was removed, with its folder perhaps, keeps nobody out: then the file by that name now is
+// locked afresh.
 LockHolder DiskFiles::Lock(const std::string& path)
 {
+    const auto held = m_Locks.find(path);
+    const bool isHeldFile = held != m_Locks.end() && IsFileAt(held->second, path);
     // Never closed while held: closing would give the lock up.
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, kFileMode);
+    const int descriptor =
+        isHeldFile ? held->second : open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, kFileMode);
     if (descriptor < 0)
         return LockHolder::Nobody;
-    if (lockf(descriptor, F_TLOCK, 0) == 0)
-        return LockHolder::This;
-    if (errno != EACCES && errno != EAGAIN)
-        return LockHolder::This; // a file system without locks keeps nobody out
-    close(descriptor);
-    return LockHolder::Another;
+    // Locking again what this process holds changes nothing; in a process forked from it, it takes the lock or fails.
+    const bool isLocked = lockf(descriptor, F_TLOCK, 0) == 0;
+    if (!isLocked && (errno == EACCES || errno == EAGAIN)) {
+        if (!isHeldFile)
+            close(descriptor);
+        return LockHolder::Another;
+    }
+    // Else a file system without locks keeps nobody out.
+    if (!isHeldFile) {
+        if (held != m_Locks.end())
+            close(held->second); // its file is gone, and so is what its lock kept out
+        m_Locks[path] = descriptor;
+    }
+    return LockHolder::This;
 }
 
 std::string ResourceFolder()

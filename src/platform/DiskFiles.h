@@ -3,6 +3,8 @@
 
 #include "engine/Services.h"
 
+#include <map>
+
 namespace hg {
 
 class DiskFiles : public Files {
@@ -22,6 +24,7 @@ public:
 
 private:
     Sync m_Sync;
+    std::map<std::string, int> m_Locks; // the descriptor of each lock held, by path
 };
 
 // The baked resources: `res` beside the running program, where the build puts them, or else the installed ones.

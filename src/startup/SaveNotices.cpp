@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <deque>
+#include <functional>
 
 namespace hg {
 namespace {
@@ -57,24 +59,48 @@ CompLabelDesc Lines(std::vector<CompLabelRun> runs)
     return {.Context = std::move(runs), .Wrap = kWrap, .fontSize = kFontSize};
 }
 
-// The title screen reads the save before it runs, and a dialog waits for a running scene. A lesson's mask would keep
-// the dialog's button out of reach, and the dialog the lesson's target, so it waits for the lesson too.
-void ShowWhenNoLesson(const DialogTable& dialog)
+// A notice, and whether what it tells is still so once its turn comes.
+struct Notice {
+    DialogTable dialog;
+    std::function<bool()> isStillTrue;
+};
+
+std::deque<Notice>& Waiting()
 {
-    Director::Get().Defer([=] {
-        if (g_CurTutorial)
-            g_Scheduler.After(kLessonLookSeconds, Pausable::No, [=] { ShowWhenNoLesson(dialog); });
-        else
-            DialogBox_Push(dialog);
+    static std::deque<Notice> waiting;
+    return waiting;
+}
+
+// The title screen reads the save before it runs, and a dialog waits for a running scene. A lesson's mask would keep
+// the dialog's button out of reach, and the dialog the lesson's target, so notices wait for the lesson too, in the
+// order that they came. A fault that passes meanwhile is not told of.
+void ShowWhenNoLesson()
+{
+    Director::Get().Defer([] {
+        if (Waiting().empty())
+            return;
+        if (g_CurTutorial) {
+            g_Scheduler.After(kLessonLookSeconds, Pausable::No, [] { ShowWhenNoLesson(); });
+            return;
+        }
+        while (!Waiting().empty()) {
+            const Notice notice = std::move(Waiting().front());
+            Waiting().pop_front();
+            if (!notice.isStillTrue || notice.isStillTrue())
+                DialogBox_Push(notice.dialog);
+        }
     });
 }
 
 // One tap on its button, or on the close button, and it is gone. Its headline is on the ribbon of the game's panels.
-void Tell(std::string headline, CompLabelDesc message)
+// Without `isStillTrue`, it is shown in any case.
+void Tell(std::string headline, CompLabelDesc message, std::function<bool()> isStillTrue = {})
 {
-    ShowWhenNoLesson({.msg = std::move(message),
-                      .ribbon = std::move(headline),
-                      .centerCmd = DialogCmd{.spr = "btn1_g1.png", .txt = "知道了"}});
+    Waiting().push_back({.dialog = {.msg = std::move(message),
+                                    .ribbon = std::move(headline),
+                                    .centerCmd = DialogCmd{.spr = "btn1_g1.png", .txt = "知道了"}},
+                         .isStillTrue = std::move(isStillTrue)});
+    ShowWhenNoLesson();
 }
 
 class SaveNotices final : public FileListener {
@@ -100,24 +126,58 @@ public:
                                       {.Txt = "为了不盖掉它，这次的进度不会保存。"}}));
     }
 
-    void OnWritesFail(const std::string& path, const std::string& inTheWay) override
+    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced) override
     {
-        if (!inTheWay.empty()) {
-            Tell("进度没有保存", Lines({{.Txt = "存档的文件夹该在的地方，有一个同名的文件：", .Cl = true},
-                                        PlaceLine(PathForShow(inTheWay, Home())),
-                                        {.Txt = "把它挪走，进度才能保存。", .Cl = true},
-                                        {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
-            return;
+        std::vector<CompLabelRun> lines{{.Txt = "存档 "}, FileRun(path)};
+        if (keptAs.empty()) {
+            lines.insert(lines.end(), {{.Txt = " 不在这个文件夹里了：", .Cl = true}, FolderLine(path)});
+        } else {
+            lines.insert(lines.end(), {{.Txt = " 是一个链接，", .Cl = true},
+                                       {.Txt = "它指向的文件找不到了，", .Cl = true},
+                                       {.Txt = "也许在一块没有接上的磁盘上。", .Cl = true},
+                                       {.Txt = "链接另存为 "},
+                                       FileRun(keptAs),
+                                       {.Txt = "，", .Cl = true},
+                                       {.Txt = "放在这个文件夹里：", .Cl = true},
+                                       FolderLine(keptAs)});
         }
-        Tell("进度没有保存", Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
-                                    FolderLine(path),
-                                    {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
-                                    {.Txt = "游戏照常进行，并会一直尝试保存。"}}));
+        lines.push_back(WhatWasLoaded(replaced));
+        Tell("存档不见了", Lines(std::move(lines)));
     }
 
+    // Told only while the writes still fail once its turn comes.
+    void OnWritesFail(const std::string& path, const std::string& inTheWay) override
+    {
+        m_IsFailing = true;
+        const auto isStillTrue = [this, failure = ++m_Failures] {
+            if (!m_IsFailing || failure != m_Failures)
+                return false;
+            m_FailureShown = failure;
+            return true;
+        };
+        if (!inTheWay.empty()) {
+            Tell("进度没有保存",
+                 Lines({{.Txt = "存档的文件夹该在的地方，有一个同名的文件：", .Cl = true},
+                        PlaceLine(PathForShow(inTheWay, Home())),
+                        {.Txt = "把它挪走，进度才能保存。", .Cl = true},
+                        {.Txt = "游戏照常进行，并会一直尝试保存。"}}),
+                 isStillTrue);
+            return;
+        }
+        Tell("进度没有保存",
+             Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
+                    FolderLine(path),
+                    {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
+                    {.Txt = "游戏照常进行，并会一直尝试保存。"}}),
+             isStillTrue);
+    }
+
+    // Told only after the player was told that the writes failed.
     void OnWritesWork() override
     {
-        Tell("进度保存好了", Lines({{.Txt = "存档又能写入了，", .Cl = true}, {.Txt = "之前的进度都已经保存。"}}));
+        m_IsFailing = false;
+        Tell("进度保存好了", Lines({{.Txt = "存档又能写入了，", .Cl = true}, {.Txt = "之前的进度都已经保存。"}}),
+             [this, failure = m_Failures] { return m_FailureShown == failure; });
     }
 
     void OnHeldElsewhere(const std::string& path) override
@@ -126,6 +186,11 @@ public:
                                     FolderLine(path),
                                     {.Txt = "为了不盖掉那边的进度，这次的进度不会保存。"}}));
     }
+
+private:
+    bool m_IsFailing = false;
+    int m_Failures = 0;     // the times that writes began to fail
+    int m_FailureShown = 0; // the last of those that the player was told of
 };
 
 } // namespace

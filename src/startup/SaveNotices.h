@@ -1,4 +1,4 @@
-// Tells the player, in a dialog, when a save was set aside or progress cannot be written.
+// Tells the player, in a dialog, when a save was missing or set aside, or progress cannot be written.
 #pragma once
 
 #include <string>

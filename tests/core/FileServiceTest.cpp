@@ -155,6 +155,10 @@ struct Notes final : FileListener {
     {
         heard.push_back(fmt::format("kept {} {}", path, replaced ? "replaced" : "defaults"));
     }
+    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced) override
+    {
+        heard.push_back(fmt::format("missing {}{} {}", path, keptAs, replaced ? "replaced" : "defaults"));
+    }
     void OnWritesFail(const std::string& failed, const std::string& inTheWay) override
     {
         heard.push_back("fails " + failed + inTheWay);
@@ -242,6 +246,94 @@ TEST_F(FileServiceTest, WritesNothingBeforeItHoldsTheFolderAndNothingAtAllOnceAn
         EXPECT_EQ(disk.files.contains(path), isOurs);
         EXPECT_EQ(toldWritable, isOurs ? 1 : 0);
         EXPECT_THAT(notes.heard, testing::ElementsAre("fails " + path, isOurs ? "works" : "held elsewhere " + lock));
+    }
+}
+
+// A claim that waited for its lock takes it within a second, though nothing waits to be written.
+TEST_F(FileServiceTest, TriesForTheLockEverySecond)
+{
+    disk.lockHolder = LockHolder::Nobody;
+    int toldWritable = 0;
+    game.service.WhenWritable([&] { ++toldWritable; });
+    ASSERT_TRUE(game.service.Claim("key"));
+    disk.lockHolder = LockHolder::This;
+    for (int frame = 0; frame < kTicksPerSecond; ++frame)
+        game.service.EndFrame();
+    EXPECT_EQ(toldWritable, 1);
+    EXPECT_TRUE(disk.files.empty());
+}
+
+// The folder may be removed with its lock, and another copy may lock the one that is made again.
+TEST_F(FileServiceTest, TakesTheLockAgainBeforeEachWriteAndWritesNothingOnceAnotherHasIt)
+{
+    Notes notes;
+    game.service.Listen(notes);
+    ASSERT_TRUE(game.service.Claim("key"));
+    ASSERT_TRUE(game.Write("{first}"));
+    disk.lockHolder = LockHolder::Another;
+    game.Write("{second}");
+    game.Write("{third}");
+    EXPECT_EQ(disk.files[path], "{first}");
+    EXPECT_THAT(notes.heard, testing::ElementsAre("held elsewhere " + game.service.PathOf("key", "lock")));
+}
+
+// Where nothing may be written yet, a text that the file holds already is no write that failed; another one is.
+TEST_F(FileServiceTest, AWaitingTextThatTheFileHoldsIsNoFailure)
+{
+    Notes notes;
+    game.service.Listen(notes);
+    disk.files = {{path, "{same}"}};
+    disk.lockHolder = LockHolder::Nobody;
+    ASSERT_TRUE(game.service.Claim("key"));
+    ASSERT_EQ(game.Load(), "{same}");
+    EXPECT_TRUE(game.Write("{same}"));
+    EXPECT_TRUE(notes.heard.empty());
+
+    EXPECT_FALSE(game.Write("{other}"));
+    EXPECT_THAT(notes.heard, testing::ElementsAre("fails " + path));
+}
+
+// A crash after a save that could not be read was moved aside, and before what stands in for it was written, leaves
+// only its backup. A first start never writes its defaults over a sound one.
+TEST_F(FileServiceTest, AMissingSaveGivesWayToItsSoundBackup)
+{
+    const std::string backup = path + ".bak";
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        bool aRunDiedSettingItAside;
+        std::string loaded;
+        std::vector<std::string> heard;
+        std::map<std::string, std::string> afterAWrite;
+    } kRows[]{
+        {"missing", {{backup, "{old}"}}, false, "{old}", {"missing " + path + " replaced"}, {{backup, "{old}"}}},
+        {"moved aside by a run that died",
+         {{path, "{precious}"}, {backup, "{old}"}},
+         true,
+         "{old}",
+         {"missing " + path + " replaced"},
+         {{backup, "{old}"}, {path + ".damaged-1", "{precious}"}}},
+        {"missing with a torn backup", {{backup, "{torn"}}, false, "", {}, {{backup + ".damaged-1", "{torn"}}},
+        {"never there", {}, false, "", {}, {}},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        MemoryFiles disk;
+        disk.files = row.files;
+        if (row.aRunDiedSettingItAside) {
+            disk.unreadable = {path};
+            Game(disk).Load();
+            disk.unreadable.clear();
+        }
+        Game game(disk);
+        Notes notes;
+        game.service.Listen(notes);
+        EXPECT_EQ(game.Load(), row.loaded);
+        EXPECT_EQ(notes.heard, row.heard);
+        ASSERT_TRUE(game.Write("{new}"));
+        EXPECT_EQ(disk.files[path], "{new}");
+        for (const auto& [kept, text] : row.afterAWrite)
+            EXPECT_EQ(disk.files[kept], text) << kept;
     }
 }
 

@@ -40,13 +40,15 @@ TEST(SaveNotices, ShowAFolderUnderTheHomeFromTilde)
 struct SaveNoticesGame : GameTest {
     std::string SaveFolder() { return Shell(fmt::format("printf %s '{}'/*", DataDir())).output; }
 
-    // Leaves 2100 cakes in the save, and 2000 in its backup.
-    void LeaveASaveAndItsBackup()
+    // Leaves 2000 and 100 cakes for each gift in the save, and one gift fewer in its backup.
+    void LeaveASaveAndItsBackup(int gifts = 1)
     {
         EarlierRun([&] {
             Start();
-            Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
-            Wait(0.1);
+            for (int gift = 0; gift < gifts; ++gift) {
+                Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+                Wait(0.1);
+            }
             Quit();
         });
     }
@@ -109,6 +111,11 @@ TEST_P(NotAPlainSave, IsSetAsideAndToldOfAsASaveThatCannotBeRead)
     LeaveASaveAndItsBackup();
     const std::string save = SaveFolder() + "/record.dat";
     ASSERT_EQ(Shell(fmt::format("cd '{}' && rm record.dat && {}", SaveFolder(), GetParam().make)).status, 0);
+    // Moved, not copied: the very file that stood at the name, whatever it holds.
+    const auto fileAt = [&](std::string_view name) {
+        return Shell(fmt::format("stat -c '%d %i' '{}/{}'", SaveFolder(), name)).output;
+    };
+    const std::string theSave = fileAt("record.dat");
     HeedPermissions();
     ASSERT_EQ(DiskFiles().Read(save).status, FileContent::Status::Unreadable) << "this process can still read it";
 
@@ -120,12 +127,14 @@ TEST_P(NotAPlainSave, IsSetAsideAndToldOfAsASaveThatCannotBeRead)
     Wait(2);
     EXPECT_FALSE(IsShown("DialogBox"));
     EXPECT_TRUE(StandsInFolder("record.dat.damaged-1"));
+    EXPECT_EQ(fileAt("record.dat.damaged-1"), theSave);
     EXPECT_EQ(Json::Parse(DiskFiles().Read(save).bytes).value_or(Json())["m_AlreadyLogin"], Json(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, NotAPlainSave,
                          testing::Values(NotAFile{"Pipe", "mkfifo record.dat"}, NotAFile{"Folder", "mkdir record.dat"},
                                          NotAFile{"LinkLoop", "ln -s record.dat record.dat"},
+                                         NotAFile{"LinkToNothing", "ln -s ../unplugged-disk/record.dat record.dat"},
                                          NotAFile{"Forbidden", "cp record.dat.bak record.dat && chmod 000 record.dat"}),
                          [](const auto& row) { return row.param.name; });
 
@@ -171,6 +180,37 @@ TEST_F(SaveNoticesGame, ADamagedSaveIsToldOfOnceAndThePreviousOneStandsIn)
     EXPECT_FALSE(IsShown("DialogBox"));
     EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
     EXPECT_EQ(DiskFiles().Read(SaveFolder() + "/record.dat.damaged-1").bytes, "{torn");
+}
+
+// Whether the save was removed, or a run died after it set aside a save that could not be read, the backup stands in.
+TEST_F(SaveNoticesGame, AMissingSaveGivesWayToItsBackupAndIsToldOf)
+{
+    LeaveASaveAndItsBackup(2);
+    const std::string backup = SaveFolder() + "/record.dat.bak";
+    const std::string backupText = DiskFiles().Read(backup).bytes;
+    ASSERT_TRUE(DiskFiles().Remove(SaveFolder() + "/record.dat"));
+    Start();
+    EXPECT_THAT(TextOf("DialogBox"),
+                testing::AllOf(testing::HasSubstr("不在这个文件夹里了"), testing::HasSubstr(SaveFolder())));
+    CloseDialog("已为你读取了上一次的存档");
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2200);
+    EXPECT_EQ(DiskFiles().Read(backup).bytes, backupText) << "a first start's defaults never replace it";
+}
+
+// The link is set aside, and told of in its own words.
+TEST_F(SaveNoticesGame, ASaveThatLeadsNowhereIsToldOfAsALink)
+{
+    LeaveASaveAndItsBackup();
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && ln -sf ../unplugged-disk/record.dat record.dat", SaveFolder())).status, 0);
+    Start();
+    const std::string text = TextOf("DialogBox");
+    EXPECT_THAT(text, testing::AllOf(testing::HasSubstr("是一个链接"), testing::HasSubstr("record.dat.damaged-1"),
+                                     testing::HasSubstr(SaveFolder())));
+    CloseDialog("已为你读取了上一次的存档");
 }
 
 TEST_F(SaveNoticesGame, TheDamagedFileIsNamedWithItsFolder)
@@ -261,6 +301,44 @@ TEST_F(SaveNoticesGame, WaitsForTheLessonToEnd)
 
     Tutorial_Skip();
     CloseDialog("进度没有保存");
+}
+
+// Where the lock could not be made, nothing may be written; but a save that changes nothing needs no write.
+TEST_F(SaveNoticesGame, ASaveThatChangesNothingIsNoFailureWhereNothingMayBeWritten)
+{
+    LeaveASaveAndItsBackup();
+    Shell(fmt::format("chmod -R a-w '{}'", DataDir()));
+    HeedPermissions();
+    Start();
+    Record::GetInstance().Save();
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
+    EXPECT_FALSE(Logged("could not write"));
+
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    CloseDialog("进度没有保存");
+    Shell(fmt::format("chmod -R u+w '{}'", DataDir()));
+}
+
+// Neither the failure nor its end is told of once the progress was saved before the lesson ended.
+TEST_F(SaveNoticesGame, ANoticeWhoseFaultPassedBehindALessonIsNotShown)
+{
+    Start();
+    Wait(3);
+    Tap("Button_Login");
+    Wait(3);
+    ASSERT_TRUE(g_CurTutorial);
+    const std::string folder = SaveFolder();
+    Shell(fmt::format("rm -r '{0}' && echo in the way > '{0}'", folder));
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(2);
+    ASSERT_TRUE(DiskFiles().Remove(folder));
+    Wait(2);
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+
+    Tutorial_Skip();
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox"));
 }
 
 } // namespace

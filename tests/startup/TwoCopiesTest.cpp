@@ -1,4 +1,6 @@
 // Two copies of the real game on one save.
+#include "Record.h"
+#include "Startup.h"
 #include "platform/DiskFiles.h"
 #include "support/GameTest.h"
 #include "support/Shell.h"
@@ -42,6 +44,48 @@ TEST_F(TwoCopies, TheFirstTakesTheSaveOnceItsFolderCanBeWrittenAndTheSecondIsRef
     EXPECT_THAT(logOfFirst(), HasSubstr("visible size 640 x 960")) << "a line from before the log could be opened";
     EXPECT_TRUE(first.Stop());
     EXPECT_THAT(Shell(fmt::format("cat '{}'/*/record.dat", root)).output, HasSubstr("m_AlreadyLogin"));
+}
+
+// The save's folder is removed while a copy plays, and made again by the next write.
+struct FolderRemoved : TwoCopies {
+    void RemoveTheFolder()
+    {
+        Start();
+        const std::string folder = PathBesideSave("");
+        ASSERT_EQ(Shell(fmt::format("rm -r '{}'", folder)).status, 0);
+    }
+
+    static void BuySomething() { Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free); }
+};
+
+// Its lock went with it, and is taken again before the folder is written: a second copy is refused.
+TEST_F(FolderRemoved, TheCopyThatWritesFirstTakesTheLockAgain)
+{
+    RemoveTheFolder();
+    BuySomething();
+    Wait(0.1);
+    const ShellResult second =
+        Shell(fmt::format("{} timeout {} ./honeyguard --data-dir '{}' 2>&1", kNoScreen, kPatienceSeconds, DataDir()));
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.output, HasSubstr("already running"));
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+}
+
+// A copy that started meanwhile holds the folder: the first writes nothing over its save, and says so.
+TEST_F(FolderRemoved, ACopyThatStartedMeanwhileKeepsItsSave)
+{
+    RemoveTheFolder();
+    Background second(GameOn(DataDir()), 4 * kPatienceSeconds);
+    const std::string save = PathBesideSave("record.dat");
+    ASSERT_TRUE(Eventually([&] { return DiskFiles().Read(save).bytes.find("m_AlreadyLogin") != std::string::npos; },
+                           kPatienceSeconds));
+    BuySomething();
+    Wait(1.5);
+    EXPECT_THAT(TextOf("DialogBox"), HasSubstr("另一个蜜林守卫"));
+    CloseDialog("这次的进度不会保存");
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2000);
+    EXPECT_TRUE(second.Stop());
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2000);
 }
 
 } // namespace
