@@ -197,7 +197,10 @@ private:
 
 void ConnectSaveNotices()
 {
+    // A game started again in the same process tells nothing of the one before it.
     static SaveNotices notices;
+    notices = SaveNotices();
+    Waiting().clear();
     FileService::GetInstance().Listen(notices);
 }
 
