@@ -140,9 +140,8 @@ std::optional<Vec2> PlaceForTip(Size size, Rect ink, Vec2 offset, const TipRoom&
     const double clear = (size.height + kFingerSpot.height) / 2 + kScreenMargin;
     const Rect hand = Rect::Around(finger - Vec2{0, kWrist / 2}, {kFingerSpot.width, kFingerSpot.height + kWrist});
     const auto isFree = [&](Vec2 place) {
-        const Rect box = Rect::Around(place, size);
         const Rect drawn = Shifted(ink, place);
-        return !box.Overlaps(hand) && !box.Overlaps(room.hand) &&
+        return !drawn.Overlaps(hand) && !drawn.Overlaps(room.hand) &&
                std::ranges::none_of(room.inSight, [&](const Rect& part) { return drawn.Overlaps(part); });
     };
     for (const double y : {offset.y, clear, -clear - kWrist})

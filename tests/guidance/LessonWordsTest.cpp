@@ -245,16 +245,22 @@ void PrintTo(const Spoken& spoken, std::ostream* out)
     *out << spoken.scene;
 }
 
+// Plays one of the gallery's lessons up to the moment that it draws.
+void Play(GameTest& game, std::string_view lesson)
+{
+    const auto scenes = Gallery::AllScenes();
+    const auto scene = std::ranges::find(scenes, "lessons/" + std::string(lesson), &Gallery::Scene::name);
+    ASSERT_NE(scene, scenes.end());
+    Gallery::StartAs(game, scene->player);
+    Gallery::TakeSteps(game, scene->steps);
+}
+
 class LessonWords : public GameTest, public testing::WithParamInterface<Spoken> {};
 
 // The words may hold a subject of their own, such as the caption that leads on; their hand and ring may not.
 TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
 {
-    const auto scenes = Gallery::AllScenes();
-    const auto scene = std::ranges::find(scenes, std::string("lessons/") + GetParam().scene, &Gallery::Scene::name);
-    ASSERT_NE(scene, scenes.end());
-    Gallery::StartAs(*this, scene->player);
-    Gallery::TakeSteps(*this, scene->steps);
+    ASSERT_NO_FATAL_FAILURE(Play(*this, GetParam().scene));
     const std::vector<Cover> covers = LessonCover(*this);
     ASSERT_TRUE(Tutorial_GetTutorialNode());
     for (const Part& subject : GetParam().subject()) {
@@ -291,6 +297,32 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace(name, '-', '_');
         return name;
     });
+
+class TipBesideItsHand : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// The hand shows what to touch, and it moves: no part of its way lies under the words.
+TEST_P(TipBesideItsHand, InEveryLessonThatPoints)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(*this, GetParam()));
+    const std::vector<Cover> covers = LessonCover(*this);
+    for (const Stroke& word : covers[0].strokes)
+        for (const Stroke& hand : covers[1].strokes)
+            if (word.Overlaps(hand.transform.Apply(hand.box)) && hand.Overlaps(word.transform.Apply(word.box))) {
+                ADD_FAILURE() << fmt::format("the words {} cover the hand {}", Describe(word.transform.Apply(word.box)),
+                                             Describe(hand.transform.Apply(hand.box)));
+                return;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TipBesideItsHand,
+                         testing::Values("Welcome-1", "Build-1", "LvUp", "AtkObj", "PickUpHoney", "AnimSkill",
+                                         "PickUpFlyFruit", "SpeedUp", "TryOut-1", "TryOutUseSkill", "AtkFort",
+                                         "PlayPreRound", "HeroLvlUp-1", "UseLevelBuff", "TowerStrengthLevelUp-1"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace hg
