@@ -218,25 +218,28 @@ void FillSpeech(Node& bubble, const TutorialTip& tip, bool canSkip)
 }
 
 // Down to just below what the hero speaks of, where his speech would hide it.
-double SpeechDrop(std::optional<Vec2> subject)
+double SpeechDrop(std::optional<Vec2> subject, Vec2 foot)
 {
-    const Rect bubble{kSpeechFoot - Vec2{kSpeechSize.width / 2, 0}, kSpeechSize};
+    const Rect bubble{foot - Vec2{kSpeechSize.width / 2, 0}, kSpeechSize};
     const Rect spot = subject ? Rect::Around(*subject, kFingerSpot) : Rect{};
     return bubble.Overlaps(spot) ? bubble.Top() - spot.y + kScreenMargin : 0;
 }
 
-void Tutorial_AddHeroBg(Node& layer, const TutorialTip& tip, std::optional<Vec2> subject)
+void Tutorial_AddHeroBg(Node& layer, const ShownStep& step)
 {
     layer.Add(Util_GetMaskLayer(150), TutoTag::dimming, TutoTag::dimming);
     const auto speech = layer.Add(Node::Create(), TutoTag::hero, TutoTag::hero);
-    speech->SetPosition({0, -SpeechDrop(subject)});
+    const Vec2 foot = kSpeechFoot + step.speechShift;
+    speech->SetPosition({0, -SpeechDrop(step.subject, foot)});
     speech->AddAt(Uitl_GetHeroModel("stop", g_CurTutorial->m_HeroType, 0.75), kSpeakerFeet, 2);
 
-    const auto bubble = speech->AddAt(KitPanel(kBubblePicture, kSpeechSize, kBubbleSlice), kSpeechFoot, 1);
+    const auto bubble = speech->AddAt(KitPanel(kBubblePicture, kSpeechSize, kBubbleSlice), foot, 1);
     bubble->SetName("Speech");
     bubble->AddAt(KitSprite("guide_tail.png"), {62, -5});
     bubble->AddAt(KitSprite("guide_sprig.png"), {14, kSpeechSize.height - 8})->SetScale(1.4);
-    const auto fill = [tip, canSkip = !g_CurTutorial->NoSkipFlag](Node& grown) { FillSpeech(grown, tip, canSkip); };
+    const auto fill = [tip = step.tip, canSkip = !g_CurTutorial->NoSkipFlag](Node& grown) {
+        FillSpeech(grown, tip, canSkip);
+    };
     bubble->SetAnchor({0.5, 0}).SetScale(0.0).Run(Sequence(ScaleTo(kSpeechGrowSeconds, 1.0), Call(fill)));
 }
 
@@ -294,7 +297,7 @@ void Tutorial_AddMaskLayerWithFingerTouchFun(const ShownStep& step)
     if (!step.tip.text.empty() && step.finger)
         AddTipBubble(*layer->Child(TutoTag::finger), step);
     else if (!step.tip.text.empty())
-        Tutorial_AddHeroBg(*layer, step.tip, step.subject);
+        Tutorial_AddHeroBg(*layer, step);
     g_Step = kWaitingForTouch;
 }
 

@@ -1,11 +1,15 @@
-// A lesson's words, hand and touch ring stand clear of what they speak of, in the very scenes that the gallery draws.
+// A lesson's words, hand and touch ring stand clear of what they speak of, and its words cut no text of the screen in
+// two, in the very scenes that the gallery draws.
 #include "GameSceneMgr.h"
+#include "Globals.h"
 #include "battle/ActorTools.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialConfig.h"
@@ -16,6 +20,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 
 namespace hg {
 namespace {
@@ -279,6 +285,103 @@ TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
                 }
         }
     }
+}
+
+// --- The screen's own texts ---
+
+// The pictures that are baked from words.
+const std::set<std::string, std::less<>>& WordPictures()
+{
+    static const auto pictures = [] {
+        std::set<std::string, std::less<>> names;
+        std::ifstream table(HONEYGUARD_SOURCE_DIR "/res/text/words.tsv");
+        for (std::string line; std::getline(table, line);)
+            if (const auto file = line.substr(0, line.find('\t')); file.ends_with(".png"))
+                names.insert(file);
+        return names;
+    }();
+    return pictures;
+}
+
+class WordInk : public PictureTracer {
+public:
+    std::vector<Part> words;
+
+    void Draw(Node& node)
+    {
+        const NodePtr parent = node.Parent();
+        node.Draw({*this, parent ? parent->ToScreen() : Affine{}, kWhite});
+    }
+
+    void DrawPicture(const Picture& picture, const Rect&, const Affine& transform, const Rect& box,
+                     const Paint&) override
+    {
+        if (WordPictures().contains(picture.name))
+            words.push_back({picture.name, transform.Apply(box)});
+    }
+};
+
+// What shows of each text, within the windows and views that cut off what lies outside them.
+void AddTextsShown(const NodePtr& node, Rect window, Parts& texts)
+{
+    if (!node->IsVisible())
+        return;
+    if (const auto stencil = As<StencilNode>(node))
+        window = window.Intersection(node->ToScreen().Apply(stencil->Stencil()->Box()));
+    else if (As<ScrollView>(node))
+        window = window.Intersection(node->ScreenBox());
+    if (As<TextNode>(node) && !node->Summary().text.empty())
+        if (const Rect shown = window.Intersection(node->ScreenBox()); shown.width > 0 && shown.height > 0)
+            texts.push_back({node->Summary().text, shown});
+    for (const NodePtr& child : node->Children())
+        AddTextsShown(child, window, texts);
+}
+
+// Every text and word picture of the screen beneath the lesson: of the pop-up, when one hides the screen behind it.
+Parts TextsBeneath()
+{
+    const NodePtr popup = SceneChild(ESceneTag::TipUI);
+    std::vector<NodePtr> layers = popup ? std::vector{popup} : RunningScene()->Children();
+    std::erase(layers, Tutorial_GetTutorialNode());
+    Parts texts;
+    WordInk ink;
+    for (const NodePtr& layer : layers) {
+        ink.Draw(*layer);
+        AddTextsShown(layer, Rect({}, g_vSize), texts);
+    }
+    std::ranges::copy(ink.words, std::back_inserter(texts));
+    return texts;
+}
+
+bool UnderStrokes(const std::vector<Stroke>& strokes, Vec2 point)
+{
+    return std::ranges::any_of(
+        strokes, [&](const Stroke& stroke) { return stroke.box.Contains(stroke.transform.Inverse().Apply(point)); });
+}
+
+// How much of the text's box lies under the strokes, from 0 to 1, measured at the middles of a grid of cells: the few
+// points of empty margin that a line's box has above and below its characters count for nothing.
+double ShareCovered(const std::vector<Stroke>& strokes, const Rect& box)
+{
+    constexpr int kAcross = 12;
+    constexpr int kUp = 4;
+    int covered = 0;
+    for (int i = 0; i < kAcross; ++i)
+        for (int j = 0; j < kUp; ++j)
+            covered +=
+                UnderStrokes(strokes, {box.x + box.width * (i + 0.5) / kAcross, box.y + box.height * (j + 0.5) / kUp});
+    return static_cast<double>(covered) / (kAcross * kUp);
+}
+
+// A text that the words cover in part shows a piece of itself, which reads as another text ("10秒" of "210秒").
+TEST_P(LessonWords, CoverTheScreensTextsWhollyOrNotAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(*this, GetParam().scene));
+    const std::vector<Stroke> words = LessonCover(*this).front().strokes;
+    for (const Part& text : TextsBeneath())
+        if (const double share = ShareCovered(words, text.box); share > 0 && share < 1)
+            ADD_FAILURE() << fmt::format("the words cover {:.0f}% of {} {}", share * 100, text.name,
+                                         Describe(text.box));
 }
 
 // The hand that reaches into the corner for the skill passes within a hair of the life badge, and the ring pulses about
