@@ -44,11 +44,11 @@ constexpr Size kSpeechSize{390, 200};
 constexpr Vec2 kSpeakerFeet{100, 450};
 constexpr Vec2 kSpeechFoot{330, 570};
 constexpr double kSpeechGrowSeconds = 0.3;
-// The continue caption's hand taps the end of its plate, clear of its words, and reaches in from the right so as to
-// stay within the bubble.
-constexpr Vec2 kContinueTap{78, 0};
-constexpr double kContinueHandScale = 0.6;
-constexpr double kContinueHandTurn = -60;
+// The continue caption's hand taps just below its words, with its ring clear of them, and near enough to the caption
+// that a touch there leads on.
+constexpr Vec2 kContinueTap{20, -46};
+constexpr double kContinueHandScale = 0.5;
+constexpr double kContinueHandTurn = 0;
 
 bool g_SkillTouch = false; // the touch in progress began on the skip caption
 

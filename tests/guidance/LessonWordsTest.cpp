@@ -121,11 +121,15 @@ struct Part {
 };
 using Parts = std::vector<Part>;
 
+// Its characters alone: a rich text's own box lies a line above them, and a caption may carry a hand.
 Part Text(std::string_view text)
 {
     const NodePtr node = NodeWithText(RunningScene(), text);
     EXPECT_TRUE(node) << text;
-    return {std::string(text), node ? node->ScreenBox() : Rect{}};
+    Ink characters;
+    if (node)
+        AddTexts(characters, node);
+    return {std::string(text), characters.Box().value_or(Rect{})};
 }
 
 Part Widget(std::string_view path)
