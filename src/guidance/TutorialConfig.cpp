@@ -156,7 +156,7 @@ std::vector<TutorialEntry> MenuLessons()
          .RunFun = TutorialInUi_Run,
          .NoSkipFlag = true,
          .Steps = {{.Tip = {"怪物变强了，快[强化炮塔]！"},
-                    .HeroPos = {100, 100},
+                    .HeroPos = {-300, 177}, // over the best time and the share of players beaten, both wholly
                     .InSight = InSight_Preview,
                     .PosUi = WidgetPath{ESceneTag::TipUI, {"Center", "Preview", "towerLvlUpTag"}},
                     .PosFun = TutorialTowerStrengthLevelUp2}}},
@@ -169,7 +169,8 @@ std::vector<TutorialEntry> MenuLessons()
         {.name = "MaxTowerStrengthLevel",
          .ConditionFun = TutorialMaxTowerStrengthLevel_Condition,
          .RunFun = TutorialInUi_Run,
-         .Steps = {{.Tip = {"该关卡需求等级太低，炮塔强化等级降为[推荐等级+2]", 22, 24}}}},
+         // Over the right-hand buffs, clear of the stars' times below and the first buff's button.
+         .Steps = {{.Tip = {"该关卡需求等级太低，炮塔强化等级降为[推荐等级+2]", 22, 24}, .SpeechShift = {46, 59}}}},
     };
 }
 

@@ -39,6 +39,8 @@ struct TutorialStep {
     TutorialTip Tip;
     Vec2 HeroPos; // of the tip, from the finger
     InSightFun InSight = nullptr;
+    // Of the hero's speech bubble from its usual place, for a screen whose texts it would cut in two there.
+    Vec2 SpeechShift;
     UiTarget PosUi;
     void (*PosFun)() = nullptr; // what the touch does
 };

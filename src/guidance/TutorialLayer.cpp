@@ -44,11 +44,11 @@ constexpr Size kSpeechSize{390, 200};
 constexpr Vec2 kSpeakerFeet{100, 450};
 constexpr Vec2 kSpeechFoot{330, 570};
 constexpr double kSpeechGrowSeconds = 0.3;
-// The continue caption's hand taps the end of its plate, clear of its words, and reaches in from the right so as to
-// stay within the bubble.
-constexpr Vec2 kContinueTap{78, 0};
-constexpr double kContinueHandScale = 0.6;
-constexpr double kContinueHandTurn = -60;
+// The continue caption's hand taps just below its words, with its ring clear of them, and near enough to the caption
+// that a touch there leads on.
+constexpr Vec2 kContinueTap{20, -46};
+constexpr double kContinueHandScale = 0.5;
+constexpr double kContinueHandTurn = 0;
 
 bool g_SkillTouch = false; // the touch in progress began on the skip caption
 
@@ -140,9 +140,8 @@ std::optional<Vec2> PlaceForTip(Size size, Rect ink, Vec2 offset, const TipRoom&
     const double clear = (size.height + kFingerSpot.height) / 2 + kScreenMargin;
     const Rect hand = Rect::Around(finger - Vec2{0, kWrist / 2}, {kFingerSpot.width, kFingerSpot.height + kWrist});
     const auto isFree = [&](Vec2 place) {
-        const Rect box = Rect::Around(place, size);
         const Rect drawn = Shifted(ink, place);
-        return !box.Overlaps(hand) && !box.Overlaps(room.hand) &&
+        return !drawn.Overlaps(hand) && !drawn.Overlaps(room.hand) &&
                std::ranges::none_of(room.inSight, [&](const Rect& part) { return drawn.Overlaps(part); });
     };
     for (const double y : {offset.y, clear, -clear - kWrist})
@@ -219,25 +218,28 @@ void FillSpeech(Node& bubble, const TutorialTip& tip, bool canSkip)
 }
 
 // Down to just below what the hero speaks of, where his speech would hide it.
-double SpeechDrop(std::optional<Vec2> subject)
+double SpeechDrop(std::optional<Vec2> subject, Vec2 foot)
 {
-    const Rect bubble{kSpeechFoot - Vec2{kSpeechSize.width / 2, 0}, kSpeechSize};
+    const Rect bubble{foot - Vec2{kSpeechSize.width / 2, 0}, kSpeechSize};
     const Rect spot = subject ? Rect::Around(*subject, kFingerSpot) : Rect{};
     return bubble.Overlaps(spot) ? bubble.Top() - spot.y + kScreenMargin : 0;
 }
 
-void Tutorial_AddHeroBg(Node& layer, const TutorialTip& tip, std::optional<Vec2> subject)
+void Tutorial_AddHeroBg(Node& layer, const ShownStep& step)
 {
     layer.Add(Util_GetMaskLayer(150), TutoTag::dimming, TutoTag::dimming);
     const auto speech = layer.Add(Node::Create(), TutoTag::hero, TutoTag::hero);
-    speech->SetPosition({0, -SpeechDrop(subject)});
+    const Vec2 foot = kSpeechFoot + step.speechShift;
+    speech->SetPosition({0, -SpeechDrop(step.subject, foot)});
     speech->AddAt(Uitl_GetHeroModel("stop", g_CurTutorial->m_HeroType, 0.75), kSpeakerFeet, 2);
 
-    const auto bubble = speech->AddAt(KitPanel(kBubblePicture, kSpeechSize, kBubbleSlice), kSpeechFoot, 1);
+    const auto bubble = speech->AddAt(KitPanel(kBubblePicture, kSpeechSize, kBubbleSlice), foot, 1);
     bubble->SetName("Speech");
     bubble->AddAt(KitSprite("guide_tail.png"), {62, -5});
     bubble->AddAt(KitSprite("guide_sprig.png"), {14, kSpeechSize.height - 8})->SetScale(1.4);
-    const auto fill = [tip, canSkip = !g_CurTutorial->NoSkipFlag](Node& grown) { FillSpeech(grown, tip, canSkip); };
+    const auto fill = [tip = step.tip, canSkip = !g_CurTutorial->NoSkipFlag](Node& grown) {
+        FillSpeech(grown, tip, canSkip);
+    };
     bubble->SetAnchor({0.5, 0}).SetScale(0.0).Run(Sequence(ScaleTo(kSpeechGrowSeconds, 1.0), Call(fill)));
 }
 
@@ -295,7 +297,7 @@ void Tutorial_AddMaskLayerWithFingerTouchFun(const ShownStep& step)
     if (!step.tip.text.empty() && step.finger)
         AddTipBubble(*layer->Child(TutoTag::finger), step);
     else if (!step.tip.text.empty())
-        Tutorial_AddHeroBg(*layer, step.tip, step.subject);
+        Tutorial_AddHeroBg(*layer, step);
     g_Step = kWaitingForTouch;
 }
 

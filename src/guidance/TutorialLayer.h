@@ -22,6 +22,7 @@ struct ShownStep {
     Vec2 tipOffset;               // from the finger; the tip gives way to the screen's edges, the hand and `inSight`
     std::vector<NodePtr> inSight; // what the tip speaks of, besides what the finger points at
     std::optional<Vec2> subject;  // on the screen: what the hero speaks of, which his speech leaves in sight
+    Vec2 speechShift;             // of the hero's speech bubble from its usual place
 };
 
 // Shows the step in place of the last, takes every touch, and lets the lesson wait for the right one.

@@ -2,9 +2,12 @@
 #include "Ui/battle/LevelSceneUI.h"
 #include "battle/Arena.h"
 #include "battle/BattleState.h"
+#include "engine/Text.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialLayer.h"
 #include "playtest/Lessons.h"
+
+#include <algorithm>
 
 namespace hg {
 namespace {
@@ -135,6 +138,22 @@ TEST_F(BattleLessons, TheGiftIsAnnouncedByTheHeroAndOpensOverAPausedBattle)
     FinishLessons(*this);
     EXPECT_TRUE(GsMgr_GetTipUI());
     EXPECT_TRUE(Battle().IsPause());
+}
+
+// The hand beside the hero's continue caption shows where to touch.
+TEST_F(BattleLessons, ATouchWhereTheHerosHandTapsLeadsOn)
+{
+    Teach(R"("PickUpGift")");
+    Drop("Gift", {2, 6});
+    Await("PickUpGift");
+    Wait(0.4);
+    const auto parts = Screen::Get("Tutorial/Continue")->Children();
+    const auto hand = std::ranges::find_if(parts, [](const NodePtr& part) { return !As<TextNode>(part); });
+    ASSERT_NE(hand, parts.end());
+    Tap((*hand)->ToScreen({}));
+    Wait(0.1);
+    EXPECT_FALSE(Find("Tutorial/Speech"));
+    EXPECT_TRUE(Find("Tutorial/Finger"));
 }
 
 TEST_F(BattleLessons, TheSkillIsTaughtOnceAndEndsTheListForGood)

@@ -1,11 +1,15 @@
-// A lesson's words, hand and touch ring stand clear of what they speak of, in the very scenes that the gallery draws.
+// A lesson's words, hand and touch ring stand clear of what they speak of, and its words cut no text of the screen in
+// two, in the very scenes that the gallery draws.
 #include "GameSceneMgr.h"
+#include "Globals.h"
 #include "battle/ActorTools.h"
 #include "battle/Tower.h"
 #include "core/Core.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialConfig.h"
@@ -16,6 +20,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 
 namespace hg {
 namespace {
@@ -115,11 +121,15 @@ struct Part {
 };
 using Parts = std::vector<Part>;
 
+// Its characters alone: a rich text's own box lies a line above them, and a caption may carry a hand.
 Part Text(std::string_view text)
 {
     const NodePtr node = NodeWithText(RunningScene(), text);
     EXPECT_TRUE(node) << text;
-    return {std::string(text), node ? node->ScreenBox() : Rect{}};
+    Ink characters;
+    if (node)
+        AddTexts(characters, node);
+    return {std::string(text), characters.Box().value_or(Rect{})};
 }
 
 Part Widget(std::string_view path)
@@ -245,16 +255,22 @@ void PrintTo(const Spoken& spoken, std::ostream* out)
     *out << spoken.scene;
 }
 
+// Plays one of the gallery's lessons up to the moment that it draws.
+void Play(GameTest& game, std::string_view lesson)
+{
+    const auto scenes = Gallery::AllScenes();
+    const auto scene = std::ranges::find(scenes, "lessons/" + std::string(lesson), &Gallery::Scene::name);
+    ASSERT_NE(scene, scenes.end());
+    Gallery::StartAs(game, scene->player);
+    Gallery::TakeSteps(game, scene->steps);
+}
+
 class LessonWords : public GameTest, public testing::WithParamInterface<Spoken> {};
 
 // The words may hold a subject of their own, such as the caption that leads on; their hand and ring may not.
 TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
 {
-    const auto scenes = Gallery::AllScenes();
-    const auto scene = std::ranges::find(scenes, std::string("lessons/") + GetParam().scene, &Gallery::Scene::name);
-    ASSERT_NE(scene, scenes.end());
-    Gallery::StartAs(*this, scene->player);
-    Gallery::TakeSteps(*this, scene->steps);
+    ASSERT_NO_FATAL_FAILURE(Play(*this, GetParam().scene));
     const std::vector<Cover> covers = LessonCover(*this);
     ASSERT_TRUE(Tutorial_GetTutorialNode());
     for (const Part& subject : GetParam().subject()) {
@@ -275,6 +291,103 @@ TEST_P(LessonWords, LeaveWhatTheySpeakOfInSight)
     }
 }
 
+// --- The screen's own texts ---
+
+// The pictures that are baked from words.
+const std::set<std::string, std::less<>>& WordPictures()
+{
+    static const auto pictures = [] {
+        std::set<std::string, std::less<>> names;
+        std::ifstream table(HONEYGUARD_SOURCE_DIR "/res/text/words.tsv");
+        for (std::string line; std::getline(table, line);)
+            if (const auto file = line.substr(0, line.find('\t')); file.ends_with(".png"))
+                names.insert(file);
+        return names;
+    }();
+    return pictures;
+}
+
+class WordInk : public PictureTracer {
+public:
+    std::vector<Part> words;
+
+    void Draw(Node& node)
+    {
+        const NodePtr parent = node.Parent();
+        node.Draw({*this, parent ? parent->ToScreen() : Affine{}, kWhite});
+    }
+
+    void DrawPicture(const Picture& picture, const Rect&, const Affine& transform, const Rect& box,
+                     const Paint&) override
+    {
+        if (WordPictures().contains(picture.name))
+            words.push_back({picture.name, transform.Apply(box)});
+    }
+};
+
+// What shows of each text, within the windows and views that cut off what lies outside them.
+void AddTextsShown(const NodePtr& node, Rect window, Parts& texts)
+{
+    if (!node->IsVisible())
+        return;
+    if (const auto stencil = As<StencilNode>(node))
+        window = window.Intersection(node->ToScreen().Apply(stencil->Stencil()->Box()));
+    else if (As<ScrollView>(node))
+        window = window.Intersection(node->ScreenBox());
+    if (As<TextNode>(node) && !node->Summary().text.empty())
+        if (const Rect shown = window.Intersection(node->ScreenBox()); shown.width > 0 && shown.height > 0)
+            texts.push_back({node->Summary().text, shown});
+    for (const NodePtr& child : node->Children())
+        AddTextsShown(child, window, texts);
+}
+
+// Every text and word picture of the screen beneath the lesson: of the pop-up, when one hides the screen behind it.
+Parts TextsBeneath()
+{
+    const NodePtr popup = SceneChild(ESceneTag::TipUI);
+    std::vector<NodePtr> layers = popup ? std::vector{popup} : RunningScene()->Children();
+    std::erase(layers, Tutorial_GetTutorialNode());
+    Parts texts;
+    WordInk ink;
+    for (const NodePtr& layer : layers) {
+        ink.Draw(*layer);
+        AddTextsShown(layer, Rect({}, g_vSize), texts);
+    }
+    std::ranges::copy(ink.words, std::back_inserter(texts));
+    return texts;
+}
+
+bool UnderStrokes(const std::vector<Stroke>& strokes, Vec2 point)
+{
+    return std::ranges::any_of(
+        strokes, [&](const Stroke& stroke) { return stroke.box.Contains(stroke.transform.Inverse().Apply(point)); });
+}
+
+// How much of the text's box lies under the strokes, from 0 to 1, measured at the middles of a grid of cells: the few
+// points of empty margin that a line's box has above and below its characters count for nothing.
+double ShareCovered(const std::vector<Stroke>& strokes, const Rect& box)
+{
+    constexpr int kAcross = 12;
+    constexpr int kUp = 4;
+    int covered = 0;
+    for (int i = 0; i < kAcross; ++i)
+        for (int j = 0; j < kUp; ++j)
+            covered +=
+                UnderStrokes(strokes, {box.x + box.width * (i + 0.5) / kAcross, box.y + box.height * (j + 0.5) / kUp});
+    return static_cast<double>(covered) / (kAcross * kUp);
+}
+
+// A text that the words cover in part shows a piece of itself, which reads as another text ("10秒" of "210秒").
+TEST_P(LessonWords, CoverTheScreensTextsWhollyOrNotAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(*this, GetParam().scene));
+    const std::vector<Stroke> words = LessonCover(*this).front().strokes;
+    for (const Part& text : TextsBeneath())
+        if (const double share = ShareCovered(words, text.box); share > 0 && share < 1)
+            ADD_FAILURE() << fmt::format("the words cover {:.0f}% of {} {}", share * 100, text.name,
+                                         Describe(text.box));
+}
+
 // The hand that reaches into the corner for the skill passes within a hair of the life badge, and the ring pulses about
 // the middle of the build menu's cell, over its price; the price still reads through it. The fort's ring pulses about
 // the fort, beside which the player may have put the hero.
@@ -291,6 +404,32 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace(name, '-', '_');
         return name;
     });
+
+class TipBesideItsHand : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// The hand shows what to touch, and it moves: no part of its way lies under the words.
+TEST_P(TipBesideItsHand, InEveryLessonThatPoints)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(*this, GetParam()));
+    const std::vector<Cover> covers = LessonCover(*this);
+    for (const Stroke& word : covers[0].strokes)
+        for (const Stroke& hand : covers[1].strokes)
+            if (word.Overlaps(hand.transform.Apply(hand.box)) && hand.Overlaps(word.transform.Apply(word.box))) {
+                ADD_FAILURE() << fmt::format("the words {} cover the hand {}", Describe(word.transform.Apply(word.box)),
+                                             Describe(hand.transform.Apply(hand.box)));
+                return;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TipBesideItsHand,
+                         testing::Values("Welcome-1", "Build-1", "LvUp", "AtkObj", "PickUpHoney", "AnimSkill",
+                                         "PickUpFlyFruit", "SpeedUp", "TryOut-1", "TryOutUseSkill", "AtkFort",
+                                         "PlayPreRound", "HeroLvlUp-1", "UseLevelBuff", "TowerStrengthLevelUp-1"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace hg

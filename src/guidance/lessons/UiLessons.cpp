@@ -50,7 +50,8 @@ void ShowStep(const TutorialStep& step)
                                              .nextStep = kPerformStep,
                                              .tip = step.Tip,
                                              .tipOffset = step.HeroPos,
-                                             .inSight = step.InSight ? step.InSight() : std::vector<NodePtr>{}});
+                                             .inSight = step.InSight ? step.InSight() : std::vector<NodePtr>{},
+                                             .speechShift = step.SpeechShift});
     GameScene_SetPause(true);
 }
 
