@@ -15,7 +15,9 @@ namespace hg {
 constexpr int kMixRate = 44100;
 constexpr int kFullVolume = 128;
 constexpr int kMusicVolume = kFullVolume;
-constexpr int kEffectVolume = kFullVolume;
+// Every effect 3.6 dB under its baked level, which keeps their balance: a busy battle then sums to about -16.5 LUFS
+// over the music's -18, and the thinnest shots still rise above the tune.
+constexpr int kEffectVolume = 85;
 
 // Keeps the true peak of the sum, between the samples too, under -1.5 dB: the gain falls smoothly just before a peak
 // and recovers slowly after it. The sound comes out a few milliseconds late.

@@ -1,12 +1,21 @@
-// A busy battle's sounds, loaded and added up as the game's mixer does it.
+// A busy battle's sounds, added up as the game's mixer does it, and as the game's mixer plays them.
 #include "baker/Files.h"
 #include "baker/sound/Meter.h"
+#include "engine/Director.h"
 #include "platform/Mixer.h"
+#include "playtest/Trial.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <random>
+#include <thread>
+#include <utility>
 
 namespace hg::baker {
 namespace {
@@ -126,6 +135,163 @@ TEST_F(Mix, ABusyBattleStaysUnderTheCeilingAndTheMusicAtItsLoudness)
     std::vector<float> tune(music.frames.size());
     AddToMix(tune, music.frames, kMusicVolume);
     EXPECT_NEAR(IntegratedLoudness(Channels(tune)), -18, 0.5);
+}
+
+// What a battle asks of the sound, tick by tick.
+struct Request {
+    enum class Kind { Music, Silence, Effect, Stop, StopAll };
+    long long tick;
+    Kind kind;
+    std::string path;
+    int id = 0;
+};
+
+class Ear final : public Audio {
+public:
+    explicit Ear(const long long& tick) : m_Tick(tick) {}
+
+    void PlayMusic(const std::string& path, bool /*loop*/) override { Hear(Request::Kind::Music, path); }
+    void StopMusic() override { Hear(Request::Kind::Silence); }
+    int PlayEffect(const std::string& path) override { return Hear(Request::Kind::Effect, path); }
+    void StopEffect(int id) override { Hear(Request::Kind::Stop, {}, id); }
+    void StopAllEffects() override { Hear(Request::Kind::StopAll); }
+
+    std::vector<Request> heard;
+
+private:
+    int Hear(Request::Kind kind, const std::string& path = {}, int id = 0)
+    {
+        heard.push_back({m_Tick, kind, path, kind == Request::Kind::Effect ? ++m_LastId : id});
+        return heard.back().id;
+    }
+
+    const long long& m_Tick;
+    int m_LastId = 0;
+};
+
+constexpr size_t kFramesPerTick = kMixRate / kTicksPerSecond;
+
+// The sound device writes into a pipe, which is read a tick at a time as the device plays it, so that each request
+// reaches the mixer at its moment.
+class Recording {
+public:
+    Recording() : m_Folder(MakeFolder())
+    {
+        const fs::path pipe = m_Folder / "mix";
+        EXPECT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+        // Opened before the device, which would otherwise wait for a reader.
+        m_Pipe = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", pipe.c_str(), 1);
+        mixer = OpenMixer();
+        fcntl(m_Pipe, F_SETFL, 0);
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    ~Recording()
+    {
+        // The device may be writing a block when it is closed, and would wait for a reader.
+        std::thread drain([this] {
+            std::array<char, 4096> rest{};
+            while (read(m_Pipe, rest.data(), rest.size()) > 0) {
+            }
+        });
+        mixer.reset();
+        drain.join();
+        close(m_Pipe);
+        fs::remove_all(m_Folder);
+    }
+
+    // False when the device has stopped.
+    bool Tick()
+    {
+        const size_t at = played.size();
+        played.resize(at + 2 * kFramesPerTick);
+        auto* bytes = reinterpret_cast<char*>(&played[at]);
+        for (size_t got = 0, wanted = 2 * kFramesPerTick * sizeof(float); got < wanted;) {
+            const ssize_t count = read(m_Pipe, bytes + got, wanted - got);
+            if (count <= 0)
+                return false;
+            got += count;
+        }
+        return true;
+    }
+
+    std::unique_ptr<Audio> mixer;
+    std::vector<float> played; // interleaved stereo
+
+private:
+    static fs::path MakeFolder()
+    {
+        std::string folder = (fs::temp_directory_path() / "mix-XXXXXX").string();
+        return mkdtemp(folder.data());
+    }
+
+    fs::path m_Folder;
+    int m_Pipe = -1;
+};
+
+// Hands a request to the mixer, which gives its effects ids of its own.
+void Pass(const Request& request, Audio& mixer, std::map<int, int>& ids)
+{
+    using enum Request::Kind;
+    if (request.kind == Music)
+        mixer.PlayMusic(request.path, true);
+    else if (request.kind == Silence)
+        mixer.StopMusic();
+    else if (request.kind == Effect)
+        ids[request.id] = mixer.PlayEffect(request.path);
+    else if (request.kind == StopAll)
+        mixer.StopAllEffects();
+    else if (const auto id = ids.find(request.id); id != ids.end())
+        mixer.StopEffect(id->second);
+}
+
+// Plays what the battle asked for from the start of its music to its end, each request at its tick, and returns what
+// the sound device was given.
+std::vector<Signal> PlayThroughTheMixer(const std::vector<Request>& heard, long long end)
+{
+    Recording recording;
+    EXPECT_NE(recording.mixer, nullptr);
+    if (!recording.mixer)
+        return {};
+    Audio& mixer = *recording.mixer;
+    auto request = std::ranges::find(heard, Request::Kind::Music, &Request::kind);
+    std::map<int, int> ids; // as heard, as the mixer gave them
+    for (long long tick = request != heard.end() ? request->tick : end; tick < end; ++tick) {
+        for (; request != heard.end() && request->tick == tick; ++request)
+            Pass(*request, mixer, ids);
+        if (!recording.Tick()) {
+            ADD_FAILURE() << "the sound device stopped";
+            break;
+        }
+    }
+    return Channels(recording.played);
+}
+
+// Level 52 as the bot plays it, a dozen towers firing by the end, from the battle tune to the result, as the game's
+// mixer plays it in real time.
+TEST(PlayedMix, ABusyBattleIsAsLoudAsAGameShouldBe)
+{
+    long long tick = 0;
+    Ear ear(tick);
+    std::vector<Signal> played;
+    PlayTrial({.settings = {.seed = 1}}, {.level = 52, .play = [&](Driver& game) {
+                                              Audio* const silent = std::exchange(GetServices().audio, &ear);
+                                              game.afterTick = [&] { ++tick; };
+                                              auto diary = Bot::PlayBattle(game);
+                                              game.afterTick = {};
+                                              GetServices().audio = silent;
+                                              // While the game runs, so that the mixer finds the sounds as it does.
+                                              played = PlayThroughTheMixer(ear.heard, tick);
+                                              return diary;
+                                          }});
+    ASSERT_FALSE(played.empty());
+    const double seconds = double(played[0].size()) / kMixRate;
+    const auto effects = std::ranges::count(ear.heard, Request::Kind::Effect, &Request::kind);
+    ASSERT_GT(effects, 5 * seconds) << "the battle is busy";
+    EXPECT_NEAR(IntegratedLoudness(played), -17, 1);
+    EXPECT_LE(TruePeak(played), -1);
 }
 
 } // namespace
