@@ -53,6 +53,21 @@ struct SaveNoticesGame : GameTest {
         });
     }
 
+    // The first lesson runs when a file takes the folder's place and progress is made; returns the folder.
+    std::string FailToSaveDuringALesson()
+    {
+        Start();
+        Wait(3);
+        Tap("Button_Login");
+        Wait(3);
+        EXPECT_TRUE(g_CurTutorial);
+        const std::string folder = SaveFolder();
+        Shell(fmt::format("rm -r '{0}' && echo in the way > '{0}'", folder));
+        Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+        Wait(2);
+        return folder;
+    }
+
     // Whether something, even a link that leads nowhere, stands at this name in the save's folder.
     bool StandsInFolder(std::string_view name, std::string_view test = "-e")
     {
@@ -288,15 +303,7 @@ TEST_F(SaveNoticesGame, AGameWhoseSaveAnotherCopyTookWritesNothingAndSaysSo)
 // Under a lesson's mask the notice could not be tapped away, nor the lesson's target tapped.
 TEST_F(SaveNoticesGame, WaitsForTheLessonToEnd)
 {
-    Start();
-    Wait(3);
-    Tap("Button_Login");
-    Wait(3);
-    ASSERT_TRUE(g_CurTutorial);
-    const std::string folder = SaveFolder();
-    Shell(fmt::format("rm -r '{0}' && echo in the way > '{0}'", folder));
-    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
-    Wait(2);
+    FailToSaveDuringALesson();
     EXPECT_FALSE(IsShown("DialogBox"));
 
     Tutorial_Skip();
@@ -323,15 +330,7 @@ TEST_F(SaveNoticesGame, ASaveThatChangesNothingIsNoFailureWhereNothingMayBeWritt
 // Neither the failure nor its end is told of once the progress was saved before the lesson ended.
 TEST_F(SaveNoticesGame, ANoticeWhoseFaultPassedBehindALessonIsNotShown)
 {
-    Start();
-    Wait(3);
-    Tap("Button_Login");
-    Wait(3);
-    ASSERT_TRUE(g_CurTutorial);
-    const std::string folder = SaveFolder();
-    Shell(fmt::format("rm -r '{0}' && echo in the way > '{0}'", folder));
-    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
-    Wait(2);
+    const std::string folder = FailToSaveDuringALesson();
     ASSERT_TRUE(DiskFiles().Remove(folder));
     Wait(2);
     EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
