@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace hg {
@@ -115,6 +116,19 @@ TEST_F(Platform, ALockKeepsOnlyOtherProcessesOut)
     EXPECT_EQ(files.Lock(lock), LockHolder::This);
     EXPECT_TRUE(anotherGets(LockHolder::Another));
     EXPECT_EQ(files.Lock(lock + "/lock"), LockHolder::Nobody) << "in a folder that cannot be";
+
+    // The game takes it again before each write: that holds one file open, and makes a removed lock afresh.
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = openFiles();
+    for (int write = 0; write < 50; ++write)
+        files.Lock(lock);
+    EXPECT_EQ(openFiles(), before);
+    ASSERT_TRUE(files.Remove(lock));
+    EXPECT_EQ(files.Lock(lock), LockHolder::This);
+    EXPECT_TRUE(anotherGets(LockHolder::Another)) << "the lock is held on the file made afresh";
 }
 
 TEST_F(Platform, PlaysTheDesktopsSoundForAPhonesAndIsSilentWithoutADevice)
