@@ -111,6 +111,23 @@ void DropCrate(GameScene& scene, Vec2 from)
     crate->Run(Sequence(MoveTo(kCrateFall, scene.GetBorn()->GetPosition()), Call(land)));
 }
 
+// The entrance is there to be seen. While a dialog that came up by itself stands over it, such as a save notice, the
+// plane and its crate stop where they are, and they go on once it is answered.
+void HoldBeneathDialogs(GameScene& scene)
+{
+    const Handle<> watcher = scene.Add(Node::Create());
+    watcher->Run(Every(kTickSeconds, [watcher, held = std::make_shared<bool>(false)] {
+        if (const bool covered = SceneChild(ESceneTag::Dialog) != nullptr; covered != *held) {
+            *held = covered;
+            for (const NodePtr& part : {g_EnteringPlane.Get(), g_bossTypePXTag.Get()})
+                if (part)
+                    HoldStill(*part, covered);
+        }
+        if (!Boss_IsEntering())
+            watcher->Remove();
+    }));
+}
+
 } // namespace
 
 void Boss_TimeUpdate()
@@ -221,6 +238,7 @@ void ELevelTypeBossStartAnim()
         .Run(Sequence(Delay(kPlaneWait), MoveTo(Distance(flight.start, flight.drop) / speed, flight.drop),
                       Call([&scene, from = flight.drop] { DropCrate(scene, from); }),
                       MoveTo(Distance(flight.drop, flight.end) / speed, flight.end)));
+    HoldBeneathDialogs(scene);
 }
 
 bool Boss_IsEntering()

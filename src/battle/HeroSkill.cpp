@@ -14,6 +14,7 @@
 #include "core/Bullet.h"
 #include "core/Monster.h"
 #include "core/Tower.h"
+#include "engine/Director.h"
 #include "engine/Particles.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
@@ -60,13 +61,21 @@ bool IsStillCasting(Tower& hero)
     return false;
 }
 
+// The battle stands still for something other than the skill's own cut-in or prelude.
+bool IsBattleHeld()
+{
+    const auto* scene = GsMgr::GetGameScene();
+    return scene && (scene->IsPause() || HasResult(*scene)) && !IsPauseHeld();
+}
+
 void ShowSkillParticles(const Tower& hero)
 {
     const auto file = hero.GetSkillLevelPropertyString("Particle");
-    if (!file.empty())
-        GsMgr_AddScreenParticle(file, hero.GetSkillLevelPropertyInt("ParticlePosX"),
-                                hero.GetSkillLevelPropertyInt("ParticlePosY"),
-                                hero.GetSkillLevelPropertyInt("MaskColor"));
+    if (file.empty())
+        return;
+    GsMgr_AddScreenParticle(file, hero.GetSkillLevelPropertyInt("ParticlePosX"),
+                            hero.GetSkillLevelPropertyInt("ParticlePosY"), hero.GetSkillLevelPropertyInt("MaskColor"));
+    KeepToTheBattle(SceneChild(ESceneTag::ScreenEffect));
 }
 
 // Bolts strike all over the map for as long as the cut-in's dim layer lasts.
@@ -88,6 +97,7 @@ void ShowSnowstorm(double seconds)
         ->RemoveWhenFinished();
     storm->Run(Sequence(Delay(SpeedUpTime(seconds)), RemoveSelf()));
     SetSceneChild(ESceneTag::IntroUi, storm);
+    KeepToTheBattle(storm);
 }
 
 void AimAtMonsterNearestHome(Tower& hero)
@@ -184,6 +194,7 @@ void Tower_UseSkill(Tower& hero, bool pay)
     if (IsStillCasting(hero))
         return;
     const double seconds = hero.GetSkillLevelPropertyFloat("Time");
+    KeepToTheBattle(SceneChild(ESceneTag::SedMask));
     ShowSkillParticles(hero);
     Cast(hero, seconds);
     StartCounters(hero, seconds);
@@ -223,8 +234,28 @@ void Tower_ScreenRipple(const Tower& hero)
 {
     GameScene& scene = Battle();
     const Vec2 point = scene.GetTmxLayer()->ToScreen(hero.GetPosition());
-    for (const auto& [name, scale] : {std::pair{"gorbek", Vec2{3, 2}}, {"Bear1_skill", Vec2{2, 2}}})
-        scene.AddAt(Effect::Create(name), point, kRippleZ)->SetScale(scale).SetCascade(true).SetOpacity(128);
+    for (const auto& [name, scale] : {std::pair{"gorbek", Vec2{3, 2}}, {"Bear1_skill", Vec2{2, 2}}}) {
+        const auto ripple = scene.AddAt(Effect::Create(name), point, kRippleZ);
+        ripple->SetScale(scale).SetCascade(true).SetOpacity(128);
+        KeepToTheBattle(ripple);
+    }
+}
+
+void KeepToTheBattle(const NodePtr& show)
+{
+    const auto scene = GsMgr::GetGameScene();
+    if (!show || !scene)
+        return;
+    const Handle<> watcher = scene->Add(Node::Create());
+    watcher->Run(Every(kTickSeconds, [watcher, shown = Handle<>(show), held = std::make_shared<bool>(false)] {
+        const auto node = shown.Get();
+        if (!node) {
+            watcher->Remove();
+            return;
+        }
+        if (const bool now = IsBattleHeld(); now != *held)
+            HoldStill(*node, *held = now);
+    }));
 }
 
 void Tower_OnSkillUpdate(Tower& hero)

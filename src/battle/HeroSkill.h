@@ -1,6 +1,8 @@
 // The hero's skill: whether it can be used, its start for each hero, and its end.
 #pragma once
 
+#include "engine/Node.h"
+
 #include <optional>
 #include <string>
 
@@ -18,6 +20,10 @@ void Tower_UseSkill(Tower& hero, bool pay = true);
 void Tower_PayForSkill();
 void Tower_AddAnimSkillTip(const Tower& hero);
 void Tower_ScreenRipple(const Tower& hero);
+// What a skill shows plays on the battle's clock, though node actions run in real time: while the battle is held by
+// anything but the skill's own cut-in or prelude, the show stands still, and it goes on where it was once the battle
+// runs again, for the battle time that it has left.
+void KeepToTheBattle(const NodePtr& show);
 
 // Callbacks of the battle core.
 void Tower_OnUseSkill(Tower& hero);

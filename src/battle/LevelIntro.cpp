@@ -11,9 +11,9 @@
 #include "battle/Eggs.h"
 #include "battle/GameScene.h"
 #include "battle/Model.h"
+#include "battle/Pause.h"
 #include "battle/TimeBack.h"
 #include "core/Core.h"
-#include "engine/Armature.h"
 #include "engine/Director.h"
 #include "util/Sound.h"
 #include "util/Widgets.h"
@@ -24,16 +24,6 @@ namespace {
 constexpr double kBuffPitch = 65;
 constexpr double kBuffScale = 0.6;
 constexpr ESceneTag kOpeningLayers[] = {ESceneTag::StoryUi, ESceneTag::IntroUi, ESceneTag::GoUi};
-
-// Stops or restarts the layer's actions and figures, all the way down. The opening's figures play at their own pace.
-void Hold(const NodePtr& node, bool held)
-{
-    node->SetActionsPaused(held);
-    if (const auto figure = As<Armature>(node))
-        figure->SetSpeed(held ? 0 : 1);
-    for (const auto& child : node->Children())
-        Hold(child, held);
-}
 
 // The story, the card and the start signal lie above dialogs. A dialog that comes up by itself during the opening,
 // such as a save notice, must be read and answered first, so the opening steps aside, takes no touches and stands
@@ -46,7 +36,7 @@ void StepAsideForDialogs(GameScene& scene)
         for (const ESceneTag tag : kOpeningLayers)
             if (const auto layer = SceneChild(tag); layer && layer->IsVisible() == covered) {
                 layer->SetVisible(!covered);
-                Hold(layer, covered);
+                HoldStill(*layer, covered);
             }
         if (!scene.IsCountDown())
             watcher->Remove();

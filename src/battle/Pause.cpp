@@ -8,6 +8,8 @@
 #include "core/GameScene.h"
 #include "core/GsMgr.h"
 #include "core/ObjMgr.h"
+#include "engine/Armature.h"
+#include "engine/Particles.h"
 #include "guidance/Tutorial.h"
 
 namespace hg {
@@ -63,6 +65,17 @@ bool IsBattleCovered()
 bool IsPauseHeld()
 {
     return IsSkillCutInPlaying() || IsSkillPreludePlaying() || Boss_IsEntering();
+}
+
+void HoldStill(Node& node, bool held)
+{
+    node.SetActionsPaused(held);
+    if (auto* figure = dynamic_cast<Armature*>(&node))
+        figure->SetSpeed(held ? 0 : 1);
+    if (auto* particles = dynamic_cast<Particles*>(&node))
+        particles->SetSpeed(held ? 0 : 1);
+    for (const auto& child : node.Children())
+        HoldStill(*child, held);
 }
 
 double SpeedUpTime(double seconds)

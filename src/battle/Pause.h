@@ -3,6 +3,8 @@
 
 namespace hg {
 
+class Node;
+
 // Keeps scene, timers, objects, HUD and the boss's plane in step. Whatever covers the battle holds a resume back.
 void GameScene_SetPause(bool pause);
 // The player's own pause, from the HUD: it holds the battle until the player ends it, whatever else comes and goes.
@@ -19,6 +21,10 @@ bool IsBattleCovered();
 
 // The skill's cut-in or the boss's entrance has paused the battle, and will resume it when it ends.
 bool IsPauseHeld();
+
+// Stops or restarts the node's actions, figures and particles, all the way down; let go, its figures play at their own
+// pace. What must stand still while a dialog or the battle's pause stands over it is held this way.
+void HoldStill(Node& node, bool held);
 
 // Node actions run in real time, so whatever must keep pace with the battle passes its duration through this.
 double SpeedUpTime(double seconds);

@@ -96,7 +96,7 @@ void StopTime()
     LetGoOfThePause(*GsMgr::GetGameScene());
     const auto particles = Particles::Create("res/particles/particle_time.json");
     particles->RemoveWhenFinished();
-    NewPreludeLayer()->AddAt(particles, g_vSize.Center());
+    KeepToTheBattle(NewPreludeLayer()->AddAt(particles, g_vSize.Center()));
     StartSkill();
 }
 

@@ -125,7 +125,7 @@ Rect Particles::InkBox() const
 
 void Particles::Update(double seconds)
 {
-    m_Age += seconds;
+    m_Age += seconds * m_Speed;
     if (m_RemoveWhenFinished && IsFinished())
         Remove();
 }

@@ -16,6 +16,8 @@ public:
     bool IsLoaded() const { return m_Recipe != nullptr; }
     void RemoveWhenFinished() { m_RemoveWhenFinished = true; }
     bool IsFinished() const;
+    // 0 holds it: nothing is born, and what lives neither ages nor moves.
+    void SetSpeed(double speed) { m_Speed = speed; }
 
     Rect InkBox() const override;
     NodeSummary Summary() const override;
@@ -33,6 +35,7 @@ private:
     const ParticleRecipe* m_Recipe = nullptr;
     std::uint64_t m_Seed = 0;
     double m_Age = 0;
+    double m_Speed = 1;
     std::optional<double> m_EmitsUntil;
     bool m_RemoveWhenFinished = false;
     // For a trail: where on the screen the living particles were born, as a ring.

@@ -1,3 +1,4 @@
+#include "DialogBox.h"
 #include "FlowTest.h"
 #include "battle/Fort.h"
 #include "battle/GameInterface.h"
@@ -66,6 +67,37 @@ TEST_F(BossLevel, TheEntranceHoldsThePauseUntilTheCrateHasLanded)
     Enter(kBossLevel, R"({"Monsters": [[{"Type": "BossQuillard"}]]})");
     WaitUntil([] { return g_GameStarted; });
     EXPECT_FALSE(Scene().IsPause()) << "a boss who comes first needs no entrance";
+}
+
+// The plane and its crate stop beneath a notice, wherever they are, and go on once it is answered.
+TEST_F(BossLevel, TheEntranceStandsStillBeneathANotice)
+{
+    const auto plane = [] { return Scene().GetTmxLayer()->Child(EPhy::Boss); };
+    const auto crate = [] { return g_bossTypePXTag && g_bossTypePXTag->InScene() ? g_bossTypePXTag.Get() : nullptr; };
+    for (const bool falling : {false, true}) {
+        SCOPED_TRACE(falling ? "the crate falls" : "the plane comes");
+        Enter(kBossLevel);
+        ASSERT_TRUE(WaitUntil(Boss_IsEntering));
+        ASSERT_TRUE(falling ? WaitUntil([&] { return crate() != nullptr; }, 3) : (Wait(1.2), !crate()));
+        DialogBox_Push({.msg = {.Context = {{.Txt = "进度保存好了"}}}, .centerCmd = DialogCmd{}});
+        Wait(0.1);
+        const Vec2 planeAt = plane()->Position();
+        const Vec2 crateAt = falling ? crate()->Position() : Vec2{};
+        Wait(10);
+        EXPECT_EQ(plane()->Position(), planeAt) << "the plane flew on beneath the notice";
+        EXPECT_EQ(crate() != nullptr, falling);
+        if (falling) {
+            EXPECT_EQ(crate()->Position(), crateAt) << "the crate fell on beneath the notice";
+        }
+        EXPECT_TRUE(Boss_IsEntering() && Scene().IsPause());
+
+        CloseDialog("进度保存好了");
+        Wait(0.1);
+        EXPECT_NE(plane()->Position(), planeAt) << "the plane stayed held";
+        WaitForPlay();
+        ASSERT_TRUE(crate());
+        EXPECT_NEAR(Distance(crate()->Position(), Scene().GetBorn()->GetPosition()), 0, 0.01);
+    }
 }
 
 TEST_F(BossLevel, TheFirstSkillShieldsAndATapBreaksThem)

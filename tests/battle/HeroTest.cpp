@@ -1,11 +1,33 @@
 #include "battle/Arena.h"
 
+#include "DialogBox.h"
 #include "GameSceneMgr.h"
 #include "battle/BattleState.h"
 #include "battle/TimeBack.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
 
 namespace hg {
 namespace {
+
+// Each picture that the skill's show draws over the battle: where it lies and how opaque it is.
+class SkillShow : public PictureTracer {
+public:
+    SkillShow()
+    {
+        for (const auto tag : {ESceneTag::SedMask, ESceneTag::ScreenEffect, ESceneTag::IntroUi, ESceneTag::Mask})
+            if (const auto layer = SceneChild(tag))
+                layer->Draw({*this, layer->Parent()->ToScreen(), kWhite});
+    }
+
+    void DrawPicture(const Picture& picture, const Rect&, const Affine& transform, const Rect& box,
+                     const Paint& paint) override
+    {
+        pieces.emplace_back(picture.name, transform.Apply(box), paint.color.a);
+    }
+
+    std::vector<std::tuple<std::string, Rect, int>> pieces;
+};
 
 class Hero : public Arena {
 public:
@@ -85,6 +107,67 @@ TEST_F(Hero, TheTimeStopHoldsTheMonstersUntilItRunsOut)
     EXPECT_EQ(monster.GetPosition(), place);
     WaitUntil([] { return !g_isDoSkill; });
     EXPECT_NE(monster.GetPosition(), place);
+}
+
+// The show keeps to the battle's clock: it stands still for as long as the player holds the battle, and then plays out
+// the time that its skill has left.
+TEST_F(Hero, EachSkillsShowStandsStillWhileThePlayerPausesAndThenPlaysOut)
+{
+    for (const auto& [type, seconds] :
+         {std::pair{"Bear1", 2.0}, {"Bear2", 2.0}, {"Bear3", 3.0}, {"Bear4", 3.0}, {"Bear5", 5.0}}) {
+        SCOPED_TRACE(type);
+        Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
+        Enter(R"("FirstWave": 1)");
+        Tower_ChangeAnimal(type, 1);
+        AwaitMonster();
+        StartSkill();
+        Wait(0.5);
+        Tap("Button_Pause");
+        Wait(0.1);
+        const auto shown = SkillShow().pieces;
+        EXPECT_FALSE(shown.empty());
+        Wait(15);
+        EXPECT_EQ(SkillShow().pieces, shown) << "the show went on in the paused battle";
+
+        Tap("Button_Pause");
+        Wait(0.1);
+        EXPECT_NE(SkillShow().pieces, shown) << "the show stayed held";
+        Wait(seconds - 1.2);
+        EXPECT_FALSE(SkillShow().pieces.empty()) << "the show ended before its time";
+        EXPECT_TRUE(WaitUntil([] { return !g_isDoSkill; }, 1.5));
+        EXPECT_TRUE(SkillShow().pieces.empty());
+    }
+}
+
+// Whether the player paused before using the skill or a notice came up once it struck, no bolt falls meanwhile.
+TEST_F(Hero, NoBoltFallsWhileTheBattleIsHeldByThePlayerOrANotice)
+{
+    const auto notice = [] {
+        DialogBox_Push({.msg = {.Context = {{.Txt = "进度保存好了"}}}, .centerCmd = DialogCmd{}});
+    };
+    for (const bool byPlayer : {true, false}) {
+        SCOPED_TRACE(byPlayer ? "paused first" : "a notice");
+        Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
+        Enter(R"("FirstWave": 1)");
+        AwaitMonster();
+        if (byPlayer)
+            Tap("Button_Pause");
+        StartSkill();
+        if (!byPlayer)
+            notice();
+        Wait(0.2);
+        const auto shown = SkillShow().pieces;
+        EXPECT_FALSE(shown.empty());
+        Wait(15);
+        EXPECT_EQ(SkillShow().pieces, shown);
+        EXPECT_TRUE(g_isDoSkill && Battle().IsPause());
+
+        if (byPlayer)
+            Tap("Button_Pause");
+        else
+            CloseDialog("进度保存好了");
+        EXPECT_TRUE(WaitUntil([] { return !g_isDoSkill; }, 2.5));
+    }
 }
 
 TEST_F(Hero, ASkillThatIsCutShortHoldsNoChestBack)

@@ -150,6 +150,33 @@ TEST_F(ParticleSystems, EmitForTheirDurationWithoutTouchingTheGamesRandomNumbers
     EXPECT_EQ(Random::Stream().Next(), RandomStream(5).Next());
 }
 
+TEST_F(ParticleSystems, StandStillWhileHeldAndThenLiveOutTheirTime)
+{
+    AddPicture("spark.png", {4, 4});
+    AddFile("sparks.json",
+            R"({"picture": "spark.png", "burst": 3, "rate": 10, "duration": 1, "life": 2, "speed": 20})");
+    const auto sparks = scene->AddAt(Particles::Create("sparks.json"), {300, 300});
+    sparks->RemoveWhenFinished();
+    const auto boxes = [] {
+        std::vector<Rect> drawn;
+        for (const Drawn& piece : Draw())
+            drawn.push_back(piece.box);
+        return drawn;
+    };
+    Wait(0.5);
+    sparks->SetSpeed(0);
+    const auto held = boxes();
+    Wait(5);
+    EXPECT_EQ(boxes(), held);
+    sparks->SetSpeed(1);
+    Wait(0.5);
+    EXPECT_EQ(boxes().size(), 13);
+    Wait(1.9);
+    EXPECT_FALSE(sparks->IsRemoved());
+    Wait(0.2);
+    EXPECT_TRUE(sparks->IsRemoved());
+}
+
 struct MalformedFiles : EngineTest {
     // Each text is tried under a name of its own, which SELF stands for.
     void ExpectRefused(const std::function<NodePtr(std::string_view)>& load, std::vector<std::string> texts)
