@@ -13,6 +13,9 @@
 #include "platform/PlatformError.h"
 #include "platform/Window.h"
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +25,30 @@ namespace {
 constexpr const char* kTitle = "蜜林守卫 Honeyguard";
 constexpr const char* kIcon = "images/app_icon.png";
 constexpr const char* kLogName = "honeyguard.log";
+// How long a start that was asked to end may take to finish before it is ended where it stands.
+constexpr unsigned kSecondsToEndAStart = 10;
+
+volatile std::sig_atomic_t g_IsAskedToEnd = 0;
+volatile std::sig_atomic_t g_IsPlaying = 0;
+
+// The game ends as when its window is closed, at its next frame. A start that never came to its first frame would keep
+// it waiting, so the alarm's own signal ends that: no save depends on a start to finish.
+void AskToEnd(int /*signal*/)
+{
+    g_IsAskedToEnd = 1;
+    if (!g_IsPlaying)
+        alarm(kSecondsToEndAStart);
+}
+
+// Before the window opens, so that SDL leaves the signals to the game.
+void HearSignalsToEnd()
+{
+    struct sigaction action {};
+    action.sa_handler = AskToEnd;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
 
 Usage GameUsage()
 {
@@ -64,6 +91,7 @@ void Start(const Settings& settings, LogFile& log)
 
 void Play(const Settings& settings)
 {
+    HearSignalsToEnd();
     LogFile log(settings.debug);
     DiskFiles files;
     GetServices().files = &files;
@@ -78,8 +106,14 @@ void Play(const Settings& settings)
     GetServices() = {&files, &font, &clock, audio.get(), &http, &window};
 
     Start(settings, log);
+    g_IsPlaying = 1;
+    alarm(0);
     FileService::GetInstance().WriteInBackground();
     window.Run([] {
+        if (g_IsAskedToEnd) {
+            Director::Get().Quit();
+            return;
+        }
         Director::Get().Tick();
         EndGameFrame();
     });

@@ -16,6 +16,8 @@ using Status = FileContent::Status;
 
 constexpr std::size_t kMaxFileSize = 32 << 20; // thousands of times a real save
 constexpr char kBackupEnding[] = ".bak";
+// More `.damaged-N` names than any player leaves: past them, a file is not set aside.
+constexpr int kMostSetAside = 1000;
 
 // FNV-1a. It names folders on players' disks, so it must never change.
 std::uint64_t HashOf(const std::string& key)
@@ -41,6 +43,40 @@ FileContent ReadWhole(Files& disk, const std::string& path)
 bool StandsAt(Files& disk, const std::string& path)
 {
     return disk.Read(path, 0).status != Status::Missing;
+}
+
+// The first `.damaged-N` name at which nothing stands, if one is free.
+std::optional<std::string> FreeNameBeside(Files& disk, const std::string& path)
+{
+    for (int number = 1; number <= kMostSetAside; ++number)
+        if (std::string name = fmt::format("{}.damaged-{}", path, number); !StandsAt(disk, name))
+            return name;
+    return std::nullopt;
+}
+
+// The folder on the way to a file that cannot be looked up, in which the looking up fails.
+std::string WhereOutOfReach(Files& disk, const std::string& path)
+{
+    std::string folder = FolderOf(path);
+    while (disk.Read(folder, 0).status == Status::OutOfReach && FolderOf(folder) != folder && !FolderOf(folder).empty())
+        folder = FolderOf(folder);
+    return folder;
+}
+
+const char* Why(FileContent::Cause cause)
+{
+    using enum FileContent::Cause;
+    switch (cause) {
+    case Forbidden:
+        return "a folder on its way may not be opened";
+    case LinkLoop:
+        return "a loop of links is on its way";
+    case TooLong:
+        return "its path is too long";
+    case None:
+        break;
+    }
+    return "it cannot be looked up";
 }
 
 bool IsTooLarge(const FileContent& content)
@@ -172,15 +208,25 @@ void FileService::TakeLock()
     }
 }
 
-// The nearest of the folders that exists; a file there is in the way of the folders below it.
-std::string FileService::InTheWay(const std::string& path) const
+// The nearest of the folders that exists: a file there is in the way of the folders below it, and so is a folder that
+// may not be opened.
+Obstacle FileService::InTheWay(const std::string& path) const
 {
+    using enum Obstacle::Kind;
     for (std::string below = path;;) {
         const std::string folder = FolderOf(below);
         if (folder.empty() || folder == below)
-            return "";
-        if (m_Disk->Exists(folder))
-            return m_Disk->Exists(folder + "/.") ? "" : folder;
+            return {};
+        if (m_Disk->Exists(folder)) {
+            switch (m_Disk->Read(folder + "/.", 0).status) {
+            case Status::Missing:
+                return {File, folder};
+            case Status::OutOfReach:
+                return {ClosedFolder, folder};
+            default:
+                return {};
+            }
+        }
         below = folder;
     }
 }
@@ -200,30 +246,47 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     }
     // A file that goes bad while the game runs is no reason to lose what the game knows to be sound.
     const std::optional<std::string> known = std::exchange(file.onDisk, {});
+    if (content.status == Status::OutOfReach) {
+        // Whatever stands there, and its backup beside it, may be the player's progress.
+        file.isGuarded = file.isBackupGuarded = true;
+        Log::Warning("{} cannot be looked up: {}; it will not be overwritten", path, Why(content.cause));
+        std::string text = known.value_or("");
+        if (!text.empty())
+            file.pending = text;
+        const bool isTooLong = content.cause == FileContent::Cause::TooLong;
+        Listener().OnOutOfReach(isTooLong ? path : WhereOutOfReach(*m_Disk, path), content.cause, !text.empty());
+        return text;
+    }
     const bool isThere = content.status != Status::Missing;
     // Set aside like any file that cannot be read, but told of as a file that is not there.
-    const bool leadsNowhere = content.status == Status::Unreadable && !m_Disk->Exists(path);
+    const bool isLoop = content.cause == FileContent::Cause::LinkLoop;
+    const bool leadsNowhere = content.status == Status::Unreadable && (isLoop || !m_Disk->Exists(path));
     const std::optional<std::string> keptAs = isThere ? SetAside(path, content) : std::nullopt;
     if (isThere)
         file.isGuarded = !keptAs;
 
-    std::string text = known ? *known : Recover(path, isSound, isThere);
+    std::optional<std::string> backupKeptAs;
+    std::string text = known ? *known : Recover(path, isSound, isThere, backupKeptAs);
     if (!text.empty())
         file.pending = text;
     if (keptAs && leadsNowhere)
-        Listener().OnMissing(path, *keptAs, !text.empty());
+        Listener().OnMissing(path, *keptAs, !text.empty(), isLoop);
     else if (keptAs)
         Listener().OnSetAside(*keptAs, !text.empty());
     else if (isThere)
         Listener().OnKeptInPlace(path, !text.empty());
     else if (!text.empty() && !known)
-        Listener().OnMissing(path, "", true);
+        Listener().OnMissing(path, "", true, false);
+    else if (backupKeptAs) // the backup was all that was left of the player's progress
+        Listener().OnSetAside(*backupKeptAs, false);
     return text;
 }
 
 // A missing file is a first start only where it has no backup either: a crash after a file that could not be read was
 // moved aside, and before what stands in for it was written, leaves only the backup.
-std::string FileService::Recover(const std::string& path, const TextCheck& isSound, bool isThere)
+// A backup that was set aside, other than an empty file, is told of where nothing else is.
+std::string FileService::Recover(const std::string& path, const TextCheck& isSound, bool isThere,
+                                 std::optional<std::string>& backupKeptAs)
 {
     const std::string backupPath = path + kBackupEnding;
     const FileContent backup = ReadWhole(*m_Disk, backupPath);
@@ -234,8 +297,13 @@ std::string FileService::Recover(const std::string& path, const TextCheck& isSou
     if (!isThere && backup.status == Status::Missing)
         return "";
     // The backup may be the last trace of the player's progress, and the second save from now would replace it.
-    if (backup.status != Status::Missing && !SetAside(backupPath, backup))
+    if (backup.status == Status::OutOfReach)
         m_Files[path].isBackupGuarded = true;
+    else if (backup.status != Status::Missing)
+        if (backupKeptAs = SetAside(backupPath, backup); !backupKeptAs)
+            m_Files[path].isBackupGuarded = true;
+    if (backup.status == Status::Ok && backup.bytes.empty())
+        backupKeptAs.reset();
     Log::Warning("{} has no sound backup; starting from the defaults", path);
     return "";
 }
@@ -247,16 +315,15 @@ std::optional<std::string> FileService::SetAside(const std::string& path, const 
 {
     const bool isReadable = content.status == Status::Ok;
     const char* const fault = isReadable ? "is damaged" : "cannot be read";
-    std::string copy;
-    for (int number = 1; copy.empty() || StandsAt(*m_Disk, copy); ++number)
-        copy = fmt::format("{}.damaged-{}", path, number);
-    const bool kept = MayWrite() && (isReadable && !IsTooLarge(content) ? m_Disk->Write(copy, content.bytes)
-                                                                        : m_Disk->Rename(path, copy));
+    const std::optional<std::string> copy = FreeNameBeside(*m_Disk, path);
+    const bool kept =
+        copy && MayWrite() &&
+        (isReadable && !IsTooLarge(content) ? m_Disk->Write(*copy, content.bytes) : m_Disk->Rename(path, *copy));
     if (!kept) {
         Log::Warning("{} {}, could not be set aside and will not be overwritten", path, fault);
         return std::nullopt;
     }
-    Log::Warning("{} {} and was set aside as {}", path, fault, copy);
+    Log::Warning("{} {} and was set aside as {}", path, fault, *copy);
     return copy;
 }
 

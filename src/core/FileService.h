@@ -1,6 +1,8 @@
 // Stores the player's files so that the one on disk is always whole. docs/formats/save.md tells how.
 #pragma once
 
+#include "engine/Services.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,11 +11,16 @@
 
 namespace hg {
 
-class Files;
-struct FileContent;
-
 // Tells a sound text from a damaged one.
 using TextCheck = std::function<bool(const std::string&)>;
+
+// What keeps a file's folder from being made or opened, when something does.
+struct Obstacle {
+    enum class Kind { None, File, ClosedFolder };
+    Kind kind = Kind::None;
+    // A file where a folder should be, or a folder that this process may not open.
+    std::string path;
+};
 
 // What the service tells the game, which it does not know. Each call comes on the thread that called the service.
 class FileListener {
@@ -25,12 +32,19 @@ public:
     // A file that could not be loaded could not be set aside either. It stays at `path` and is never overwritten, so
     // what this run saves in its place stays in memory. `replaced` as above.
     virtual void OnKeptInPlace(const std::string& /*path*/, bool /*replaced*/) {}
-    // The file was not there, or was a link that leads nowhere and now lies at `keptAs`. `replaced` as above. A file
-    // that is missing with no backup is a first start, and is not told of.
-    virtual void OnMissing(const std::string& /*path*/, const std::string& /*keptAs*/, bool /*replaced*/) {}
+    // The file was not there, or was a link that leads nowhere, or a loop of links (`isLoop`), and now lies at
+    // `keptAs`. `replaced` as above. A file that is missing with no backup is a first start, and is not told of.
+    virtual void OnMissing(const std::string& /*path*/, const std::string& /*keptAs*/, bool /*replaced*/,
+                           bool /*isLoop*/)
+    {
+    }
+    // The file's name could not even be looked up, for `cause`: `place` is the folder on its way that may not be
+    // opened, or is a loop of links; for a path too long, the file itself. What stands there, if anything, is never
+    // overwritten, so what this run saves stays in memory. `replaced` as above.
+    virtual void OnOutOfReach(const std::string& /*place*/, FileContent::Cause /*cause*/, bool /*replaced*/) {}
     // Writes have begun to fail, of this file among others. The texts stay in memory and are tried again.
-    // `inTheWay`, when not empty, is a file that stands where one of the folders should be.
-    virtual void OnWritesFail(const std::string& /*path*/, const std::string& /*inTheWay*/) {}
+    // `inTheWay` tells what, if anything, keeps one of the folders from being made or opened.
+    virtual void OnWritesFail(const std::string& /*path*/, const Obstacle& /*inTheWay*/) {}
     // After failures, everything has been written.
     virtual void OnWritesWork() {}
     // Another process took the folder while this one could not write there: nothing of this run will be written.
@@ -88,12 +102,13 @@ private:
     bool MayWrite();
     void TakeLock();
     void TellWritable();
-    std::string InTheWay(const std::string& path) const;
+    Obstacle InTheWay(const std::string& path) const;
     void StartErrand();
     void FinishErrand();
     bool CommitAll(std::map<std::string, File>& files);
     void NoteOutcome(bool written);
-    std::string Recover(const std::string& path, const TextCheck& isSound, bool isThere);
+    std::string Recover(const std::string& path, const TextCheck& isSound, bool isThere,
+                        std::optional<std::string>& backupKeptAs);
     std::optional<std::string> SetAside(const std::string& path, const FileContent& content);
     // The one that listens, or one that hears nothing.
     FileListener& Listener() const;

@@ -12,10 +12,15 @@
 namespace hg {
 
 struct FileContent {
-    // What is not a plain file, or may not be read, is `Unreadable`.
-    enum class Status { Ok, Missing, Unreadable };
+    // What is not a plain file, or may not be read, is `Unreadable`. Where even the name cannot be looked up, whether
+    // anything stands there is not known: the file is `OutOfReach`.
+    enum class Status { Ok, Missing, Unreadable, OutOfReach };
+    // Why, where the player should be told: a folder on the way that may not be opened, a loop of links (at the name
+    // itself or on the way), or a path longer than the system allows.
+    enum class Cause { None, Forbidden, LinkLoop, TooLong };
     Status status = Status::Missing;
     std::string bytes;
+    Cause cause = Cause::None;
 };
 
 // Who holds a lock file. `Nobody` when it could not be made or opened, as in a folder that may not be written.

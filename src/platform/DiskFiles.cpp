@@ -80,15 +80,31 @@ bool DiskFiles::Exists(const std::string& path)
 }
 
 // Without waiting: a pipe by the file's name would hold the game up until something wrote to it. A link that leads
-// nowhere stands at its name all the same, as a save on a disk that is not there would.
+// nowhere stands at its name all the same, as a save on a disk that is not there would. A name that cannot even be
+// looked up, because of a folder on its way, is out of reach: not missing, and not known to stand there.
 FileContent DiskFiles::Read(const std::string& path, std::optional<std::size_t> limit)
 {
     using enum FileContent::Status;
+    using Cause = FileContent::Cause;
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
+        const int openError = errno;
         struct stat status {};
-        const bool isMissing = (errno == ENOENT || errno == ENOTDIR) && lstat(path.c_str(), &status) != 0;
-        return {isMissing ? Missing : Unreadable};
+        if (lstat(path.c_str(), &status) == 0)
+            return {.status = Unreadable, .cause = openError == ELOOP ? Cause::LinkLoop : Cause::None};
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR: // a file where a folder should be
+            return {Missing};
+        case EACCES:
+            return {.status = OutOfReach, .cause = Cause::Forbidden};
+        case ELOOP:
+            return {.status = OutOfReach, .cause = Cause::LinkLoop};
+        case ENAMETOOLONG:
+            return {.status = OutOfReach, .cause = Cause::TooLong};
+        default:
+            return {OutOfReach};
+        }
     }
     if (!file.IsPlain())
         return {Unreadable};

@@ -126,16 +126,20 @@ public:
                                       {.Txt = "为了不盖掉它，这次的进度不会保存。"}}));
     }
 
-    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced) override
+    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced, bool isLoop) override
     {
         std::vector<CompLabelRun> lines{{.Txt = "存档 "}, FileRun(path)};
         if (keptAs.empty()) {
             lines.insert(lines.end(), {{.Txt = " 不在这个文件夹里了：", .Cl = true}, FolderLine(path)});
         } else {
-            lines.insert(lines.end(), {{.Txt = " 是一个链接，", .Cl = true},
-                                       {.Txt = "它指向的文件找不到了，", .Cl = true},
-                                       {.Txt = "也许在一块没有接上的磁盘上。", .Cl = true},
-                                       {.Txt = "链接另存为 "},
+            lines.push_back({.Txt = " 是一个链接，", .Cl = true});
+            if (isLoop)
+                lines.insert(lines.end(), {{.Txt = "它绕成了一个圈，", .Cl = true},
+                                           {.Txt = "最后又指回了自己，没有指向任何文件。", .Cl = true}});
+            else
+                lines.insert(lines.end(), {{.Txt = "它指向的文件找不到了，", .Cl = true},
+                                           {.Txt = "也许在一块没有接上的磁盘上。", .Cl = true}});
+            lines.insert(lines.end(), {{.Txt = "链接另存为 "},
                                        FileRun(keptAs),
                                        {.Txt = "，", .Cl = true},
                                        {.Txt = "放在这个文件夹里：", .Cl = true},
@@ -145,8 +149,39 @@ public:
         Tell("存档不见了", Lines(std::move(lines)));
     }
 
+    // A path too long is not shown: it would fill the paper.
+    void OnOutOfReach(const std::string& place, FileContent::Cause cause, bool replaced) override
+    {
+        std::vector<CompLabelRun> lines;
+        switch (cause) {
+        case FileContent::Cause::TooLong:
+            lines = {{.Txt = "存档所在的路径太长了，", .Cl = true},
+                     {.Txt = "系统没法打开它。", .Cl = true},
+                     WhatWasLoaded(replaced),
+                     {.Txt = "这次的进度没法保存。", .Cl = true},
+                     {.Txt = "请把存档放到路径短一些的地方。"}};
+            break;
+        case FileContent::Cause::LinkLoop:
+            lines = {{.Txt = "这个链接绕成了一个圈，", .Cl = true},
+                     {.Txt = "顺着它找不到存档：", .Cl = true},
+                     PlaceLine(PathForShow(place, Home())),
+                     WhatWasLoaded(replaced),
+                     {.Txt = "这次的进度没法保存。"}};
+            break;
+        default:
+            lines = {{.Txt = "游戏没有权限打开这个文件夹，", .Cl = true},
+                     {.Txt = "读不到里面的存档：", .Cl = true},
+                     PlaceLine(PathForShow(place, Home())),
+                     {.Txt = "让游戏能打开它，下次就能读到存档。", .Cl = true},
+                     WhatWasLoaded(replaced),
+                     {.Txt = "为了不盖掉那里的存档，这次的进度不会保存。"}};
+            break;
+        }
+        Tell("存档打不开", Lines(std::move(lines)));
+    }
+
     // Told only while the writes still fail once its turn comes.
-    void OnWritesFail(const std::string& path, const std::string& inTheWay) override
+    void OnWritesFail(const std::string& path, const Obstacle& inTheWay) override
     {
         m_IsFailing = true;
         const auto isStillTrue = [this, failure = ++m_Failures] {
@@ -155,11 +190,20 @@ public:
             m_FailureShown = failure;
             return true;
         };
-        if (!inTheWay.empty()) {
+        if (inTheWay.kind == Obstacle::Kind::File) {
             Tell("进度没有保存",
                  Lines({{.Txt = "存档的文件夹该在的地方，有一个同名的文件：", .Cl = true},
-                        PlaceLine(PathForShow(inTheWay, Home())),
+                        PlaceLine(PathForShow(inTheWay.path, Home())),
                         {.Txt = "把它挪走，进度才能保存。", .Cl = true},
+                        {.Txt = "游戏照常进行，并会一直尝试保存。"}}),
+                 isStillTrue);
+            return;
+        }
+        if (inTheWay.kind == Obstacle::Kind::ClosedFolder) {
+            Tell("进度没有保存",
+                 Lines({{.Txt = "游戏没有权限打开这个文件夹：", .Cl = true},
+                        PlaceLine(PathForShow(inTheWay.path, Home())),
+                        {.Txt = "让游戏能打开它，进度才能保存。", .Cl = true},
                         {.Txt = "游戏照常进行，并会一直尝试保存。"}}),
                  isStillTrue);
             return;

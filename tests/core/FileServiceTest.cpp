@@ -155,13 +155,13 @@ struct Notes final : FileListener {
     {
         heard.push_back(fmt::format("kept {} {}", path, replaced ? "replaced" : "defaults"));
     }
-    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced) override
+    void OnMissing(const std::string& path, const std::string& keptAs, bool replaced, bool /*isLoop*/) override
     {
         heard.push_back(fmt::format("missing {}{} {}", path, keptAs, replaced ? "replaced" : "defaults"));
     }
-    void OnWritesFail(const std::string& failed, const std::string& inTheWay) override
+    void OnWritesFail(const std::string& failed, const Obstacle& inTheWay) override
     {
-        heard.push_back("fails " + failed + inTheWay);
+        heard.push_back("fails " + failed + inTheWay.path);
     }
     void OnWritesWork() override { heard.emplace_back("works"); }
     void OnHeldElsewhere(const std::string& lock) override { heard.push_back("held elsewhere " + lock); }
@@ -313,7 +313,13 @@ TEST_F(FileServiceTest, AMissingSaveGivesWayToItsSoundBackup)
          "{old}",
          {"missing " + path + " replaced"},
          {{backup, "{old}"}, {path + ".damaged-1", "{precious}"}}},
-        {"missing with a torn backup", {{backup, "{torn"}}, false, "", {}, {{backup + ".damaged-1", "{torn"}}},
+        {"missing with a torn backup",
+         {{backup, "{torn"}},
+         false,
+         "",
+         {backup + ".damaged-1 defaults"},
+         {{backup + ".damaged-1", "{torn"}}},
+        {"missing with an empty backup", {{backup, ""}}, false, "", {}, {{backup + ".damaged-1", ""}}},
         {"never there", {}, false, "", {}, {}},
     };
     for (const auto& row : kRows) {
@@ -342,6 +348,20 @@ TEST_F(FileServiceTest, AFileThatCannotBeSetAsideIsNeverOverwritten)
     disk.files = {{path, "{torn"}};
     disk.failFrom = disk.failTo = 1;
     game.Load();
+    EXPECT_FALSE(game.Write("{new}"));
+    EXPECT_EQ(disk.files[path], "{torn");
+}
+
+// The search for a free name ends, however many are taken.
+TEST_F(FileServiceTest, AFileWithNoFreeNameBesideItStaysInPlace)
+{
+    disk.files = {{path, "{torn"}, {path + ".bak", "{old}"}};
+    for (int number = 1; number <= 1000; ++number)
+        disk.files[fmt::format("{}.damaged-{}", path, number)] = "{earlier";
+    Notes notes;
+    game.service.Listen(notes);
+    EXPECT_EQ(game.Load(), "{old}");
+    EXPECT_THAT(notes.heard, testing::ElementsAre("kept " + path + " replaced"));
     EXPECT_FALSE(game.Write("{new}"));
     EXPECT_EQ(disk.files[path], "{torn");
 }

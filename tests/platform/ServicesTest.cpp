@@ -5,6 +5,7 @@
 #include "platform/Mixer.h"
 #include "platform/Pacer.h"
 #include "playtest/ChildProcess.h"
+#include "playtest/Permissions.h"
 #include "support/GameTest.h"
 #include "support/Shell.h"
 
@@ -102,6 +103,39 @@ TEST_F(Platform, WhatIsNotAPlainFileIsUnreadableAndNeverWaitedFor)
     for (const char* name : {"pipe", "folder", "loop"})
         EXPECT_EQ(files.Read(folder + "/" + name).status, FileContent::Status::Unreadable) << name;
     EXPECT_FALSE(files.Write(folder + "/pipe", "text"));
+}
+
+// Where the name cannot even be looked up, nobody knows whether a file stands there; the game tells the player why.
+TEST_F(Platform, FilesTellANameThatCannotBeLookedUpAndWhy)
+{
+    using enum FileContent::Status;
+    using Cause = FileContent::Cause;
+    DiskFiles files;
+    const std::string folder = DataDir();
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && mkdir closed && touch closed/file && chmod 644 closed && ln -s loop loop "
+                                "&& touch plain",
+                                folder))
+                  .status,
+              0);
+    HeedPermissions();
+    const struct {
+        std::string name;
+        FileContent::Status status;
+        Cause cause;
+    } kRows[]{
+        {"closed/file", OutOfReach, Cause::Forbidden},
+        {"loop/file", OutOfReach, Cause::LinkLoop},
+        {std::string(300, 'x') + "/file", OutOfReach, Cause::TooLong},
+        {"loop", Unreadable, Cause::LinkLoop},
+        {"plain/file", Missing, Cause::None},
+        {"closed", Unreadable, Cause::None},
+    };
+    for (const auto& row : kRows) {
+        const FileContent content = files.Read(folder + "/" + row.name);
+        EXPECT_EQ(content.status, row.status) << row.name;
+        EXPECT_EQ(content.cause, row.cause) << row.name;
+    }
+    Shell(fmt::format("chmod 755 '{}/closed'", folder));
 }
 
 TEST_F(Platform, ALockKeepsOnlyOtherProcessesOut)

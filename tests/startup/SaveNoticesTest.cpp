@@ -153,6 +153,65 @@ INSTANTIATE_TEST_SUITE_P(Each, NotAPlainSave,
                                          NotAFile{"Forbidden", "cp record.dat.bak record.dat && chmod 000 record.dat"}),
                          [](const auto& row) { return row.param.name; });
 
+struct Unreachable {
+    std::string name;
+    std::string dataDir; // below the test's own data folder, which holds an earlier run's save
+    std::string make;    // in {data}, the test's own data folder, or {save}, the save's folder in it
+    std::string place;   // the folder that the notice names, if any
+    std::string why;
+};
+
+void PrintTo(const Unreachable& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+struct OutOfReachSave : SaveNoticesGame, testing::WithParamInterface<Unreachable> {};
+
+// Whatever may stand there is never overwritten, and the game plays on from the defaults.
+TEST_P(OutOfReachSave, IsToldOfWithWhyAndNothingIsSavedOverIt)
+{
+    const Unreachable& row = GetParam();
+    LeaveASaveAndItsBackup();
+    const std::string data = DataDir(), save = SaveFolder();
+    const auto fill = [&](const std::string& text) {
+        return fmt::format(fmt::runtime(text), fmt::arg("data", data), fmt::arg("save", save));
+    };
+    ASSERT_EQ(Shell(fill(row.make)).status, 0);
+    const std::string saved = DiskFiles().Read(save + "/record.dat").bytes;
+    options.settings.dataDir = data + row.dataDir;
+    HeedPermissions();
+
+    Start();
+    EXPECT_EQ(TextOf("DialogBox/Ribbon"), "存档打不开");
+    const std::string text = TextOf("DialogBox");
+    EXPECT_THAT(text, testing::AllOf(testing::HasSubstr(row.why), testing::HasSubstr(fill(row.place)),
+                                     testing::HasSubstr("只好从头开始")));
+    CloseDialog("这次的进度");
+    EXPECT_EQ(Record::GetInstance().GetData(ESaveNumType::Food), 2000);
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(2);
+    EXPECT_FALSE(IsShown("DialogBox")) << "told once";
+    EXPECT_EQ(Record::GetInstance().GetData(ESaveNumType::Food), 2100);
+    Quit();
+
+    ASSERT_EQ(Shell(fmt::format("chmod -R u+rwx '{}'", data)).status, 0);
+    EXPECT_EQ(DiskFiles().Read(save + "/record.dat").bytes, saved);
+    EXPECT_FALSE(StandsInFolder("record.dat.damaged-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, OutOfReachSave,
+    testing::Values(Unreachable{"SaveFolderClosed", "", "chmod 000 '{save}'", "{save}", "没有权限打开这个文件夹"},
+                    Unreachable{"SaveFolderReadableOnly", "", "chmod 644 '{save}'", "{save}", "没有权限打开这个文件夹"},
+                    Unreachable{"EmptySaveFolderClosed", "", "rm '{save}'/* && chmod 600 '{save}'", "{save}",
+                                "没有权限打开这个文件夹"},
+                    Unreachable{"FolderAboveClosed", "", "chmod 600 '{data}'", "{data}", "没有权限打开这个文件夹"},
+                    Unreachable{"ALoopOfLinksAbove", "/loop", "ln -s loop '{data}/loop'", "{data}/loop",
+                                "绕成了一个圈"},
+                    Unreachable{"PathTooLong", "/" + std::string(300, 'x'), "true", "", "路径太长"}),
+    [](const auto& row) { return row.param.name; });
+
 // In a folder that may not be written it stays, and the player learns why nothing will be saved.
 TEST_F(SaveNoticesGame, ASaveThatCanNeitherBeReadNorMovedIsToldOfOnceAndKept)
 {
@@ -171,6 +230,32 @@ TEST_F(SaveNoticesGame, ASaveThatCanNeitherBeReadNorMovedIsToldOfOnceAndKept)
     EXPECT_FALSE(IsShown("DialogBox")) << "told once";
     EXPECT_TRUE(StandsInFolder("record.dat", "-p"));
 }
+
+struct UnusableBackup : SaveNoticesGame, testing::WithParamInterface<NotAFile> {};
+
+// Whatever it is, it may be all that is left of the player's progress.
+TEST_P(UnusableBackup, OfAMissingSaveIsToldOfWhereItIsKept)
+{
+    LeaveASaveAndItsBackup();
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && rm record.dat && {}", SaveFolder(), GetParam().make)).status, 0);
+    HeedPermissions();
+    Start();
+    EXPECT_THAT(TextOf("DialogBox"),
+                testing::AllOf(testing::HasSubstr("record.dat.bak.damaged-1"), testing::HasSubstr(SaveFolder())));
+    CloseDialog("只好从头开始");
+    EXPECT_EQ(Do("record")["counts"]["Food"], 2000);
+    EXPECT_TRUE(StandsInFolder("record.dat.bak.damaged-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, UnusableBackup,
+    testing::Values(NotAFile{"Forbidden", "chmod 000 record.dat.bak"},
+                    NotAFile{"LinkToNothing", "ln -sf ../unplugged-disk/record.dat record.dat.bak"},
+                    NotAFile{"Damaged", "printf '{torn' > record.dat.bak"},
+                    NotAFile{"Folder", "rm record.dat.bak && mkdir record.dat.bak"},
+                    NotAFile{"Pipe", "rm record.dat.bak && mkfifo record.dat.bak"},
+                    NotAFile{"LinkLoop", "rm record.dat.bak && ln -s record.dat.bak record.dat.bak"}),
+    [](const auto& row) { return row.param.name; });
 
 // Once tapped away, it is not shown again: the file is no longer there to find.
 TEST_F(SaveNoticesGame, ADamagedSaveIsToldOfOnceAndThePreviousOneStandsIn)
@@ -228,6 +313,34 @@ TEST_F(SaveNoticesGame, ASaveThatLeadsNowhereIsToldOfAsALink)
     CloseDialog("已为你读取了上一次的存档");
 }
 
+// It leads nowhere either, but no disk that is not plugged in will bring it back.
+TEST_F(SaveNoticesGame, ASaveThatIsALoopOfLinksIsToldOfAsALoop)
+{
+    LeaveASaveAndItsBackup();
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && rm record.dat && ln -s record.dat record.dat", SaveFolder())).status, 0);
+    Start();
+    EXPECT_THAT(TextOf("DialogBox"),
+                testing::AllOf(testing::HasSubstr("绕成了一个圈"), testing::HasSubstr("record.dat.damaged-1"),
+                               testing::Not(testing::HasSubstr("磁盘"))));
+    CloseDialog("已为你读取了上一次的存档");
+}
+
+// A link that leads nowhere stands at its name: a damaged save set aside goes to the next name, not through the link.
+TEST_F(SaveNoticesGame, ADamagedSaveIsSetAsideUnderNoNameThatALinkHolds)
+{
+    LeaveASaveAndItsBackup();
+    ASSERT_EQ(Shell(fmt::format("cd '{}' && printf '{{torn' > record.dat && ln -s elsewhere record.dat.damaged-1",
+                                SaveFolder()))
+                  .status,
+              0);
+    Start();
+    EXPECT_THAT(TextOf("DialogBox"), testing::HasSubstr("record.dat.damaged-2"));
+    CloseDialog("已为你读取了上一次的存档");
+    EXPECT_EQ(DiskFiles().Read(SaveFolder() + "/record.dat.damaged-2").bytes, "{torn");
+    EXPECT_EQ(Shell(fmt::format("cd '{}' && test -L record.dat.damaged-1 && ! test -e elsewhere", SaveFolder())).status,
+              0);
+}
+
 TEST_F(SaveNoticesGame, TheDamagedFileIsNamedWithItsFolder)
 {
     StartWithSave("{torn");
@@ -256,6 +369,27 @@ TEST_F(SaveNoticesGame, AFileInTheWayOfTheFolderIsToldOfUntilTheProgressIsSaved)
     Wait(1.5);
     CloseDialog("进度保存好了");
     EXPECT_EQ(Do("record")["counts"]["Food"], 2100);
+}
+
+// Following the advice for a file in the way would move the save; the player is told what keeps the game out.
+TEST_F(SaveNoticesGame, AFolderClosedWhileTheGamePlaysIsToldOfAsSuchUntilTheProgressIsSaved)
+{
+    Start();
+    const std::string folder = SaveFolder();
+    const std::string before = DiskFiles().Read(folder + "/record.dat").bytes;
+    ASSERT_EQ(Shell(fmt::format("chmod 644 '{}'", folder)).status, 0);
+    HeedPermissions();
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(1.5);
+    EXPECT_THAT(TextOf("DialogBox"),
+                testing::AllOf(testing::HasSubstr("没有权限打开这个文件夹"), testing::HasSubstr(folder),
+                               testing::Not(testing::HasSubstr("同名的文件"))));
+    CloseDialog("进度没有保存");
+
+    ASSERT_EQ(Shell(fmt::format("chmod 755 '{}'", folder)).status, 0);
+    Wait(1.5);
+    CloseDialog("进度保存好了");
+    EXPECT_NE(DiskFiles().Read(folder + "/record.dat").bytes, before);
 }
 
 // Another copy took the saves while this one could not make its lock, because a file stood in the way.
