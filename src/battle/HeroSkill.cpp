@@ -35,6 +35,7 @@ constexpr char kSkillMovement[] = "UseSkill";
 constexpr int kCooldownBackTag = 1001;
 constexpr int kCooldownTag = 1002;
 constexpr int kRippleZ = 3000;
+constexpr double kBoltSeconds = 0.1; // battle time between two bolts of the storm
 
 // These heroes wind up before they strike; the others let loose at once.
 bool WindsUp(const Tower& hero)
@@ -78,13 +79,13 @@ void ShowSkillParticles(const Tower& hero)
     KeepToTheBattle(SceneChild(ESceneTag::ScreenEffect));
 }
 
-// Bolts strike all over the map for as long as the cut-in's dim layer lasts.
+// Bolts strike all over the map for as long as the cut-in's dim layer lasts, as often in battle time at either speed.
 void ShowLightning()
 {
     const auto dim = SceneChild(ESceneTag::SedMask);
     if (!dim)
         return;
-    dim->Run(Every(0.1, [dim, map = Battle().GetTmxLayer()] {
+    dim->Run(Every(SpeedUpTime(kBoltSeconds), [dim, map = Battle().GetTmxLayer()] {
         const Vec2 foot{Random::Real(0, kMapWidth), Random::Real(0, kMapHeight)};
         dim->AddAt(Effect::Create("tx_skill_light"), dim->FromScreen(map->ToScreen(foot)), 1000)->SetScale(0.5);
     }));

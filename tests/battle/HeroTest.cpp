@@ -170,6 +170,25 @@ TEST_F(Hero, NoBoltFallsWhileTheBattleIsHeldByThePlayerOrANotice)
     }
 }
 
+// As many bolts fall in a battle second at double speed as at the normal speed.
+TEST_F(Hero, TheStormKeepsToTheBattlesClockAtDoubleSpeed)
+{
+    std::vector<std::size_t> bolts;
+    for (const bool spedUp : {false, true}) {
+        Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
+        Enter(R"("FirstWave": 1)");
+        AwaitMonster();
+        if (spedUp)
+            Tap("Button_Up");
+        ASSERT_EQ(Battle().IsSpeedUp(), spedUp);
+        StartSkill();
+        Wait(spedUp ? 0.25 : 0.5);
+        bolts.push_back(SceneChild(ESceneTag::SedMask)->Children().size());
+    }
+    EXPECT_GT(bolts[0], 2u);
+    EXPECT_NEAR(double(bolts[1]), double(bolts[0]), 1) << "normal speed, then double";
+}
+
 TEST_F(Hero, ASkillThatIsCutShortHoldsNoChestBack)
 {
     Save().AddData(ESaveNumType::Honey, 1, EDataGetType::Free);
