@@ -105,6 +105,15 @@ void ForgetWhatIsOnDisk(FileMap& files)
             file.pending.reset();
 }
 
+// A file that is gone lost nothing, and one that was missing when loaded and never written since is nobody's yet.
+bool IsChangedElsewhere(Files& disk, const std::string& path, const std::optional<FileIdentity>& known)
+{
+    if (!known)
+        return false;
+    const std::optional<FileIdentity> now = disk.IdentityOf(path);
+    return now && *now != *known;
+}
+
 FileListener& Nobody()
 {
     static FileListener nobody;
@@ -194,11 +203,16 @@ void FileService::TakeLock()
     m_FramesToClaim = kTicksPerSecond;
     const bool wasHeld = m_Ownership == Ownership::Held;
     switch (m_Disk->MakeFolder(FolderOf(m_LockPath)) ? m_Disk->Lock(m_LockPath) : LockHolder::Nobody) {
-    case LockHolder::This:
+    case LockHolder::This: {
+        // The lock of a folder that was made again is a new file; the log lies in the old one.
+        const std::optional<FileIdentity> lock = m_Disk->IdentityOf(m_LockPath);
+        m_IsLockAfresh |= wasHeld && lock != m_Lock;
+        m_Lock = lock;
         m_Ownership = Ownership::Held;
         if (!wasHeld && !m_IsFailing) // else once the writes that failed are made good
             TellWritable();
         break;
+    }
     case LockHolder::Another:
         m_Ownership = Ownership::Lost;
         break;
@@ -242,6 +256,7 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
     if (IsLoadable(content, isSound)) {
         file.onDisk = content.bytes;
         file.isGuarded = false;
+        NoteIdentities(path, file);
         return content.bytes;
     }
     // A file that goes bad while the game runs is no reason to lose what the game knows to be sound.
@@ -279,6 +294,7 @@ std::string FileService::Load(const std::string& key, const std::string& name, c
         Listener().OnMissing(path, "", true, false);
     else if (backupKeptAs) // the backup was all that was left of the player's progress
         Listener().OnSetAside(*backupKeptAs, false);
+    NoteIdentities(path, file);
     return text;
 }
 
@@ -318,7 +334,7 @@ std::optional<std::string> FileService::SetAside(const std::string& path, const 
     const std::optional<std::string> copy = FreeNameBeside(*m_Disk, path);
     const bool kept =
         copy && MayWrite() &&
-        (isReadable && !IsTooLarge(content) ? m_Disk->Write(*copy, content.bytes) : m_Disk->Rename(path, *copy));
+        (isReadable && !IsTooLarge(content) ? m_Disk->Create(*copy, content.bytes) : m_Disk->Rename(path, *copy));
     if (!kept) {
         Log::Warning("{} {}, could not be set aside and will not be overwritten", path, fault);
         return std::nullopt;
@@ -385,6 +401,9 @@ void FileService::FinishErrand()
     for (const auto& [path, copy] : errand->files) {
         File& file = m_Files[path];
         file.onDisk = copy.onDisk;
+        file.identity = copy.identity;
+        file.backupIdentity = copy.backupIdentity;
+        file.changedElsewhere = copy.changedElsewhere;
         if (file.pending == file.onDisk)
             file.pending.reset();
     }
@@ -394,8 +413,11 @@ void FileService::FinishErrand()
 bool FileService::CommitAll(std::map<std::string, File>& files)
 {
     bool written = true;
-    for (auto& [path, file] : files)
+    for (auto& [path, file] : files) {
         written &= !file.pending || Commit(path, file);
+        if (!file.changedElsewhere.empty())
+            return false; // perhaps the whole folder is another's
+    }
     return written;
 }
 
@@ -403,6 +425,15 @@ bool FileService::CommitAll(std::map<std::string, File>& files)
 void FileService::NoteOutcome(bool written)
 {
     FileListener& listener = Listener();
+    const auto changed =
+        std::ranges::find_if(m_Files, [](const auto& entry) { return !entry.second.changedElsewhere.empty(); });
+    if (changed != m_Files.end() && m_Ownership != Ownership::Lost) {
+        m_Ownership = Ownership::Lost;
+        const std::string& path = changed->second.changedElsewhere;
+        Log::Warning(
+            "{} was changed outside the game; nothing of this run will be written, and the next start loads it", path);
+        listener.OnChangedElsewhere(path);
+    }
     const auto failed = std::ranges::find_if(
         m_Files, [](const auto& entry) { return entry.second.pending.has_value() && !entry.second.isGuarded; });
     if (!written && !m_IsFailing && failed != m_Files.end() && m_Ownership != Ownership::Lost) {
@@ -414,28 +445,52 @@ void FileService::NoteOutcome(bool written)
     const bool recovered = written && m_IsFailing;
     m_IsFailing = !written;
     m_FramesToRetry = written ? 0 : kTicksPerSecond;
-    if (recovered) {
+    if (recovered)
         listener.OnWritesWork();
+    if (written && (std::exchange(m_IsLockAfresh, false) || recovered))
         TellWritable();
-    }
 }
 
+// Another copy that played in a folder made again, a folder swapped for another's, or an older save copied in by hand:
+// what another hand wrote is not written over, nor is the backup of it.
 bool FileService::Commit(const std::string& path, File& file)
 {
     if (file.pending != file.onDisk) {
-        if (file.isGuarded || !m_Disk->MakeFolder(FolderOf(path)) || !Replace(path, *file.pending))
+        const std::string backupPath = path + kBackupEnding;
+        const bool writesBackup = file.onDisk && !file.isBackupGuarded;
+        if (file.isGuarded || !file.changedElsewhere.empty())
             return false;
-        if (file.onDisk && !file.isBackupGuarded && !Replace(path + kBackupEnding, *file.onDisk))
+        if (IsChangedElsewhere(*m_Disk, path, file.identity))
+            file.changedElsewhere = path;
+        else if (writesBackup && IsChangedElsewhere(*m_Disk, backupPath, file.backupIdentity))
+            file.changedElsewhere = backupPath;
+        if (!file.changedElsewhere.empty())
+            return false;
+        if (!m_Disk->MakeFolder(FolderOf(path)) || !Replace(path, *file.pending, file.identity))
+            return false;
+        if (writesBackup && !Replace(backupPath, *file.onDisk, file.backupIdentity))
             Log::Warning("could not write the backup of {}", path);
     }
     file.onDisk = std::exchange(file.pending, {});
     return true;
 }
 
-bool FileService::Replace(const std::string& path, const std::string& text)
+// The temporary file is made afresh: whatever a stranger left at its name, a link or a file linked from elsewhere, is
+// removed rather than written through. The rename gives the file a new identity, which is noted as this process's own.
+bool FileService::Replace(const std::string& path, const std::string& text, std::optional<FileIdentity>& written)
 {
     const std::string temporary = path + ".tmp";
-    return m_Disk->Write(temporary, text) && m_Disk->Rename(temporary, path);
+    m_Disk->Remove(temporary);
+    if (!m_Disk->Create(temporary, text) || !m_Disk->Rename(temporary, path))
+        return false;
+    written = m_Disk->IdentityOf(path);
+    return true;
+}
+
+void FileService::NoteIdentities(const std::string& path, File& file)
+{
+    file.identity = m_Disk->IdentityOf(path);
+    file.backupIdentity = m_Disk->IdentityOf(path + kBackupEnding);
 }
 
 std::string Util::LoadContentFromFile(const std::string& key, const std::string& name, const TextCheck& isSound)

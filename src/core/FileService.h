@@ -49,6 +49,9 @@ public:
     virtual void OnWritesWork() {}
     // Another process took the folder while this one could not write there: nothing of this run will be written.
     virtual void OnHeldElsewhere(const std::string& /*path*/) {}
+    // Another hand wrote the file, or its backup, since this process last loaded or wrote it: nothing more of this run
+    // will be written, and the next start loads what is there.
+    virtual void OnChangedElsewhere(const std::string& /*path*/) {}
 };
 
 class FileService {
@@ -91,11 +94,17 @@ private:
         std::optional<std::string> onDisk; // known to be sound: the next backup
         bool isGuarded = false;            // what is on disk could not be read or set aside, so it must stay
         bool isBackupGuarded = false;      // the same for its backup
+        // What stood at its name and its backup's when this process last loaded or wrote them; absent where nothing
+        // did. Where another file stands now, another hand wrote it, and it must stay.
+        std::optional<FileIdentity> identity;
+        std::optional<FileIdentity> backupIdentity;
+        std::string changedElsewhere; // which of them another hand wrote
     };
 
     struct Errand;
 
-    // Whose the folder is. `Unclaimed` lets a tool write without a claim.
+    // Whose the folder is. `Unclaimed` lets a tool write without a claim. `Lost` once another copy holds it, or another
+    // hand wrote one of its files.
     enum class Ownership { Unclaimed, Pending, Held, Lost };
 
     // False while the folder is not this process's to write.
@@ -113,12 +122,15 @@ private:
     // The one that listens, or one that hears nothing.
     FileListener& Listener() const;
     bool Commit(const std::string& path, File& file);
-    bool Replace(const std::string& path, const std::string& text);
+    bool Replace(const std::string& path, const std::string& text, std::optional<FileIdentity>& written);
+    void NoteIdentities(const std::string& path, File& file);
 
     FileListener* m_Listener = nullptr;
     std::function<void()> m_WhenWritable;
     Ownership m_Ownership = Ownership::Unclaimed;
     std::string m_LockPath;
+    std::optional<FileIdentity> m_Lock; // the file whose lock this process holds
+    bool m_IsLockAfresh = false;        // it was made again, in a folder made again, since the last write
     int m_FramesToClaim = 0;
     Files* m_Disk = nullptr;
     std::string m_Root;

@@ -23,6 +23,16 @@ struct FileContent {
     Cause cause = Cause::None;
 };
 
+// Tells one file from another at the same name, and a file from itself once it was changed.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // when its bytes were last written, in nanoseconds
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // Who holds a lock file. `Nobody` when it could not be made or opened, as in a folder that may not be written.
 enum class LockHolder { This, Another, Nobody };
 
@@ -41,6 +51,11 @@ public:
     virtual bool MakeFolder(const std::string& path) = 0;
     // Holds the file's lock until the process ends, unless another process holds it.
     virtual LockHolder Lock(const std::string& path) = 0;
+    // Makes a file where nothing stood, never through a link: where anything stands at the name, even a link, it makes
+    // nothing and answers false. Else as `Write`.
+    virtual bool Create(const std::string& path, std::string_view bytes) = 0;
+    // What stands at the name now, itself even where it is a link; absent where nothing does.
+    virtual std::optional<FileIdentity> IdentityOf(const std::string& path) = 0;
 };
 
 // Paths are as the game names them; `Resources::Resolve` finds the file.

@@ -1,5 +1,7 @@
 #include "platform/DiskFiles.h"
 
+#include "engine/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,10 +114,35 @@ FileContent DiskFiles::Read(const std::string& path, std::optional<std::size_t> 
     return bytes ? FileContent{Ok, std::move(*bytes)} : FileContent{Unreadable};
 }
 
+// Never through a link, which could lead out of the save's folder.
 bool DiskFiles::Write(const std::string& path, std::string_view bytes)
 {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
+    return WriteOpened(O_TRUNC, path, bytes);
+}
+
+// Exclusive: a link, or a file linked from elsewhere, that a stranger left at the name is not written through.
+bool DiskFiles::Create(const std::string& path, std::string_view bytes)
+{
+    return WriteOpened(O_EXCL, path, bytes);
+}
+
+bool DiskFiles::WriteOpened(int flags, const std::string& path, std::string_view bytes) const
+{
+    const OpenFile file(path, flags | O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     return file.IsOpen() && file.Write(bytes) && (m_Sync == Sync::No || file.Sync());
+}
+
+// Not the time of its last change, which a change of its permissions alone would move.
+std::optional<FileIdentity> DiskFiles::IdentityOf(const std::string& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return FileIdentity{.device = status.st_dev,
+                        .inode = status.st_ino,
+                        .size = static_cast<std::uint64_t>(status.st_size),
+                        .modified = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 bool DiskFiles::Rename(const std::string& from, const std::string& to)
@@ -146,11 +173,16 @@ LockHolder DiskFiles::Lock(const std::string& path)
 {
     const auto held = m_Locks.find(path);
     const bool isHeldFile = held != m_Locks.end() && IsFileAt(held->second, path);
-    // Never closed while held: closing would give the lock up.
-    const int descriptor =
-        isHeldFile ? held->second : open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, kFileMode);
-    if (descriptor < 0)
+    // Never closed while held: closing would give the lock up. Nor opened through a link, which could make a file
+    // anywhere.
+    const int descriptor = isHeldFile
+                               ? held->second
+                               : open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
+    if (descriptor < 0) {
+        if (errno == ELOOP && m_LinksTold.insert(path).second)
+            Log::Warning("{} is a link, which is not followed: no lock is taken there until it is gone", path);
         return LockHolder::Nobody;
+    }
     // Locking again what this process holds changes nothing; in a process forked from it, it takes the lock or fails.
     const bool isLocked = lockf(descriptor, F_TLOCK, 0) == 0;
     if (!isLocked && (errno == EACCES || errno == EAGAIN)) {

@@ -4,6 +4,7 @@
 #include "engine/Services.h"
 
 #include <map>
+#include <set>
 
 namespace hg {
 
@@ -21,10 +22,15 @@ public:
     bool Remove(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;
     LockHolder Lock(const std::string& path) override;
+    bool Create(const std::string& path, std::string_view bytes) override;
+    std::optional<FileIdentity> IdentityOf(const std::string& path) override;
 
 private:
+    bool WriteOpened(int flags, const std::string& path, std::string_view bytes) const;
+
     Sync m_Sync;
     std::map<std::string, int> m_Locks; // the descriptor of each lock held, by path
+    std::set<std::string> m_LinksTold;  // locks refused because a link stands at their names
 };
 
 // The baked resources: `res` beside the running program, where the build puts them, or else the installed ones.

@@ -2,8 +2,13 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace hg {
 
@@ -19,16 +24,15 @@ LogFile::~LogFile()
         std::fclose(m_File);
 }
 
+// A folder that was removed and made again no longer holds the file: it is made again there.
 void LogFile::Open(const std::string& path)
 {
     const std::lock_guard lock(m_Mutex);
-    if (m_File)
+    if (m_File && path == m_Path && IsAtItsName())
         return;
     m_Path = path;
-    StartFile();
-    if (!m_File) {
-        const std::string text =
-            Log::Tagged(Log::Level::Warning, "cannot write the log " + path + " yet: " + std::strerror(errno));
+    if (const std::string fault = StartFile(); !fault.empty()) {
+        const std::string text = Log::Tagged(Log::Level::Warning, "cannot write the log " + path + " yet: " + fault);
         std::fwrite(text.data(), 1, text.size(), stderr);
         m_Path.clear();
         return;
@@ -38,13 +42,38 @@ void LogFile::Open(const std::string& path)
     m_Waiting = {};
 }
 
-void LogFile::StartFile()
+// Whatever still stands at the name after the rename, which may have failed, is written only if it is a plain file with
+// no other name.
+std::string LogFile::StartFile()
 {
     if (m_File)
-        std::fclose(m_File);
-    std::rename(m_Path.c_str(), (m_Path + ".1").c_str());
-    m_File = std::fopen(m_Path.c_str(), "w");
+        std::fclose(std::exchange(m_File, nullptr));
     m_Size = 0;
+    std::rename(m_Path.c_str(), (m_Path + ".1").c_str());
+    constexpr mode_t kFileMode = 0644;
+    const int descriptor = open(m_Path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
+    if (descriptor < 0)
+        return errno == ELOOP ? "it is a link, which is not followed" : std::strerror(errno);
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+        ftruncate(descriptor, 0) != 0) {
+        close(descriptor);
+        return "it is not a plain file of its own";
+    }
+    m_File = fdopen(descriptor, "w");
+    if (!m_File) {
+        close(descriptor);
+        return std::strerror(errno);
+    }
+    return "";
+}
+
+bool LogFile::IsAtItsName() const
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(fileno(m_File), &opened) == 0 && lstat(m_Path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 void LogFile::Write(Log::Level level, std::string_view line)

@@ -24,13 +24,16 @@ public:
     LogFile& operator=(const LogFile&) = delete;
 
     // Until the file is opened its lines wait, also when it cannot be opened yet: a later call tries again, and one
-    // after it has opened does nothing. The file that was there becomes PATH.1, and so does this one once it holds
-    // `kLimit` bytes. A longer line is cut short in the file.
+    // after it has opened does nothing while the file is still at its name. The file that was there becomes PATH.1,
+    // and so does this one once it holds `kLimit` bytes. A longer line is cut short in the file. Nothing is written
+    // through a link, or into a file that is linked from elsewhere too.
     void Open(const std::string& path);
 
 private:
     void Write(Log::Level level, std::string_view line);
-    void StartFile();
+    // Empty, or why the file could not be made.
+    std::string StartFile();
+    bool IsAtItsName() const;
 
     std::mutex m_Mutex;
     bool m_Verbose;

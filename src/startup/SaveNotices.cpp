@@ -180,12 +180,12 @@ public:
         Tell("存档打不开", Lines(std::move(lines)));
     }
 
-    // Told only while the writes still fail once its turn comes.
+    // Told only while the writes still fail once its turn comes, and will be tried again.
     void OnWritesFail(const std::string& path, const Obstacle& inTheWay) override
     {
         m_IsFailing = true;
         const auto isStillTrue = [this, failure = ++m_Failures] {
-            if (!m_IsFailing || failure != m_Failures)
+            if (!m_IsFailing || m_IsGivenUp || failure != m_Failures)
                 return false;
             m_FailureShown = failure;
             return true;
@@ -226,12 +226,26 @@ public:
 
     void OnHeldElsewhere(const std::string& path) override
     {
+        m_IsGivenUp = true;
         Tell("进度没有保存", Lines({{.Txt = "另一个蜜林守卫已经打开了这个文件夹里的存档：", .Cl = true},
                                     FolderLine(path),
                                     {.Txt = "为了不盖掉那边的进度，这次的进度不会保存。"}}));
     }
 
+    void OnChangedElsewhere(const std::string& path) override
+    {
+        m_IsGivenUp = true;
+        Tell("进度没有保存", Lines({{.Txt = "存档 "},
+                                    FileRun(path),
+                                    {.Txt = " 在游戏之外被改动了，", .Cl = true},
+                                    {.Txt = "它在这个文件夹里：", .Cl = true},
+                                    FolderLine(path),
+                                    {.Txt = "为了不盖掉它，这次的进度不会保存；", .Cl = true},
+                                    {.Txt = "下次打开游戏时，会读取那里的存档。"}}));
+    }
+
 private:
+    bool m_IsGivenUp = false; // nothing more of this run will be written: writes are no longer tried
     bool m_IsFailing = false;
     int m_Failures = 0;     // the times that writes began to fail
     int m_FailureShown = 0; // the last of those that the player was told of

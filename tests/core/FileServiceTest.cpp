@@ -165,6 +165,7 @@ struct Notes final : FileListener {
     }
     void OnWritesWork() override { heard.emplace_back("works"); }
     void OnHeldElsewhere(const std::string& lock) override { heard.push_back("held elsewhere " + lock); }
+    void OnChangedElsewhere(const std::string& changed) override { heard.push_back("changed elsewhere " + changed); }
 
     std::vector<std::string> heard;
 };
@@ -275,6 +276,42 @@ TEST_F(FileServiceTest, TakesTheLockAgainBeforeEachWriteAndWritesNothingOnceAnot
     game.Write("{third}");
     EXPECT_EQ(disk.files[path], "{first}");
     EXPECT_THAT(notes.heard, testing::ElementsAre("held elsewhere " + game.service.PathOf("key", "lock")));
+}
+
+// Its own writes, in the background too, and a file that went away are no other hand's. What another hand put in place
+// of the save or its backup stays, and so does the other file, for nothing more is written.
+TEST_F(FileServiceTest, WritesNothingMoreOnceAnotherHandWroteTheSaveOrItsBackup)
+{
+    for (const bool inTheBackground : {false, true})
+        for (const std::string& changed : {path, path + ".bak"}) {
+            SCOPED_TRACE(fmt::format("{} {}", changed, inTheBackground ? "in the background" : "at once"));
+            MemoryFiles disk;
+            disk.files = {{path, "{loaded}"}};
+            Game game(disk);
+            Notes notes;
+            game.service.Listen(notes);
+            if (inTheBackground)
+                game.service.WriteInBackground();
+            ASSERT_EQ(game.Load(), "{loaded}");
+            for (int frame = 0; frame < 5; ++frame) {
+                game.Save(fmt::format("{{{}}}", frame));
+                game.service.EndFrame();
+            }
+            ASSERT_TRUE(game.service.Flush());
+            disk.files.clear();
+            ASSERT_TRUE(game.Write("{after it went}"));
+            ASSERT_TRUE(game.Write("{mine}"));
+
+            disk.files[changed] = "{another's}";
+            const std::map<std::string, std::string> before = disk.files;
+            EXPECT_FALSE(game.Write("{lost}"));
+            game.Save("{lost too}");
+            for (int frame = 0; frame < 2 * kTicksPerSecond; ++frame)
+                game.service.EndFrame();
+            EXPECT_FALSE(game.service.Flush());
+            EXPECT_EQ(disk.files, before);
+            EXPECT_THAT(notes.heard, testing::ElementsAre("changed elsewhere " + changed));
+        }
 }
 
 // Where nothing may be written yet, a text that the file holds already is no write that failed; another one is.

@@ -43,6 +43,8 @@ struct EngineTest::Machine : Files, Typeface {
     bool Remove(const std::string&) override { return false; }
     bool MakeFolder(const std::string&) override { return false; }
     LockHolder Lock(const std::string&) override { return LockHolder::Another; }
+    bool Create(const std::string&, std::string_view) override { return false; }
+    std::optional<FileIdentity> IdentityOf(const std::string&) override { return std::nullopt; }
 
     double Advance(char32_t) override { return 1; }
     double LineHeight() override { return 1; }

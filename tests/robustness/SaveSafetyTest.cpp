@@ -98,9 +98,9 @@ class SlowDisk : public DiskFiles {
 public:
     SlowDisk() : DiskFiles(Sync::No) {}
 
-    bool Write(const std::string& path, std::string_view bytes) override
+    bool Create(const std::string& path, std::string_view bytes) override
     {
-        DiskFiles::Write(path, bytes.substr(0, bytes.size() / 2));
+        DiskFiles::Create(path, bytes.substr(0, bytes.size() / 2));
         usleep(2000);
         return DiskFiles::Write(path, bytes);
     }

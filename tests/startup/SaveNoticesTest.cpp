@@ -434,6 +434,56 @@ TEST_F(SaveNoticesGame, AGameWhoseSaveAnotherCopyTookWritesNothingAndSaysSo)
     EXPECT_TRUE(another.Succeeds());
 }
 
+// Another hand changes the save while the game runs: `before` runs in the save's folder once the game wrote there,
+// and `change` once it wrote again. {0} is the folder.
+struct HandChange {
+    std::string name;
+    std::string before;
+    std::string change;
+};
+
+void PrintTo(const HandChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+struct ChangedElsewhere : SaveNoticesGame, testing::WithParamInterface<HandChange> {};
+
+// The player is told, once, and nothing more is written over that save or its backup: the next start loads it.
+TEST_P(ChangedElsewhere, IsNotWrittenOverAndIsToldOf)
+{
+    Start();
+    Wait(1);
+    const std::string folder = SaveFolder();
+    const auto inFolder = [&](const std::string& command) {
+        return Shell(fmt::format("cd '{}' && {}", folder, fmt::format(fmt::runtime(command), folder))).status;
+    };
+    ASSERT_EQ(inFolder(GetParam().before), 0);
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(0.5);
+    ASSERT_EQ(inFolder(GetParam().change), 0);
+    const std::string save = DiskFiles().Read(folder + "/record.dat").bytes;
+    const std::string backup = DiskFiles().Read(folder + "/record.dat.bak").bytes;
+
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(1.5);
+    EXPECT_THAT(TextOf("DialogBox"),
+                testing::AllOf(testing::HasSubstr("在游戏之外被改动了"), testing::HasSubstr(folder)));
+    CloseDialog("会读取那里的存档");
+    Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
+    Wait(3);
+    EXPECT_FALSE(IsShown("DialogBox")) << "told once";
+    EXPECT_EQ(DiskFiles().Read(folder + "/record.dat").bytes, save);
+    EXPECT_EQ(DiskFiles().Read(folder + "/record.dat.bak").bytes, backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ChangedElsewhere,
+                         testing::Values(HandChange{"AnOlderSaveCopiedOverIt", "cp record.dat ../older",
+                                                    "cp ../older record.dat"},
+                                         HandChange{"ItsFolderSwappedForAnothers", "cp -a . ../another",
+                                                    "cd .. && rm -r '{0}' && ln -s another '{0}'"}),
+                         [](const auto& row) { return row.param.name; });
+
 // Under a lesson's mask the notice could not be tapped away, nor the lesson's target tapped.
 TEST_F(SaveNoticesGame, WaitsForTheLessonToEnd)
 {
@@ -459,6 +509,36 @@ TEST_F(SaveNoticesGame, ASaveThatChangesNothingIsNoFailureWhereNothingMayBeWritt
     Record::GetInstance().AddData(ESaveNumType::Food, 100, EDataGetType::Free);
     CloseDialog("进度没有保存");
     Shell(fmt::format("chmod -R u+w '{}'", DataDir()));
+}
+
+// Once the writes will no longer be tried, the notice that they will be, which waited behind a lesson, gives way.
+TEST_F(SaveNoticesGame, ANoticeThatWritesWillBeTriedAgainGivesWayToAnotherCopy)
+{
+    const std::string folder = FailToSaveDuringALesson();
+    ASSERT_TRUE(DiskFiles().Remove(folder));
+    Background another(fmt::format("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '{}/../honeyguard' "
+                                   "--data-dir '{}' 2>&1",
+                                   ResourceFolder(), DataDir()),
+                       240);
+    ASSERT_TRUE(Eventually([&] { return DiskFiles().Exists(folder + "/record.dat"); }, 60));
+    Wait(1.5);
+    Tutorial_Skip();
+    CloseDialog("另一个蜜林守卫");
+    Wait(1);
+    EXPECT_FALSE(IsShown("DialogBox"));
+    EXPECT_TRUE(another.Stop());
+}
+
+TEST_F(SaveNoticesGame, ANoticeThatWritesWillBeTriedAgainGivesWayToASaveChangedElsewhere)
+{
+    const std::string folder = FailToSaveDuringALesson();
+    ASSERT_EQ(Shell(fmt::format("rm '{0}' && mkdir '{0}' && echo '{{}}' > '{0}/record.dat'", folder)).status, 0);
+    Wait(1.5);
+    Tutorial_Skip();
+    CloseDialog("在游戏之外被改动了");
+    Wait(1);
+    EXPECT_FALSE(IsShown("DialogBox"));
+    EXPECT_EQ(DiskFiles().Read(folder + "/record.dat").bytes, "{}\n");
 }
 
 // Neither the failure nor its end is told of once the progress was saved before the lesson ended.

@@ -88,5 +88,30 @@ TEST_F(FolderRemoved, ACopyThatStartedMeanwhileKeepsItsSave)
     EXPECT_EQ(Do("record")["counts"]["Food"], 2000);
 }
 
+// A copy that played in the folder made again, and quit before the first wrote again, left a save that the first does
+// not write over: it says so, and the next start loads that save.
+TEST_F(FolderRemoved, ACopyThatPlayedMeanwhileAndQuitKeepsItsSave)
+{
+    RemoveTheFolder();
+    const std::string save = PathBesideSave("record.dat");
+    {
+        Background second(GameOn(DataDir()), 4 * kPatienceSeconds);
+        ASSERT_TRUE(Eventually([&] { return DiskFiles().Read(save).bytes.find("m_AlreadyLogin") != std::string::npos; },
+                               kPatienceSeconds));
+        ASSERT_TRUE(second.Stop());
+    }
+    const std::string itsSave = DiskFiles().Read(save).bytes;
+    const std::string itsBackup = DiskFiles().Read(save + ".bak").bytes;
+    BuySomething();
+    Wait(1.5);
+    EXPECT_THAT(TextOf("DialogBox"), HasSubstr("在游戏之外被改动了"));
+    CloseDialog("会读取那里的存档");
+    BuySomething();
+    Wait(1.5);
+    EXPECT_FALSE(IsShown("DialogBox")) << "told once";
+    EXPECT_EQ(DiskFiles().Read(save).bytes, itsSave);
+    EXPECT_EQ(DiskFiles().Read(save + ".bak").bytes, itsBackup);
+}
+
 } // namespace
 } // namespace hg

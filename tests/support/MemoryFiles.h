@@ -48,6 +48,23 @@ public:
     bool MakeFolder(const std::string&) override { return Works(); }
     LockHolder Lock(const std::string&) override { return lockHolder; }
 
+    bool Create(const std::string& path, std::string_view bytes) override
+    {
+        if (Exists(path)) {
+            ++operations;
+            return false;
+        }
+        return Write(path, bytes);
+    }
+
+    // A file's text stands for all that the real disk tells of it.
+    std::optional<FileIdentity> IdentityOf(const std::string& path) override
+    {
+        if (!Exists(path))
+            return std::nullopt;
+        return FileIdentity{.inode = std::hash<std::string>{}(files[path]), .size = files[path].size()};
+    }
+
 private:
     bool Works()
     {
