@@ -75,10 +75,9 @@ TEST(LineBreaks, KeepNumbersQuotedNamesAndTheirMarksWhole)
         EXPECT_EQ(Broken(text, 5), expected) << text;
     EXPECT_EQ(Broken("掉落“劳动勋章”，收集", 7), "掉落|“劳动勋章”，|收集") << "a name that fits goes down whole";
     const std::pair<const char*, const char*> folders[] = {
-        {"/ab/cd-ef/g", "/ab/|cd-ef/|g"},
-        {"在：/tmp/a-1/b", "在：/|tmp/|a-1/b"},
-        {"/a/bcdefghij/k", "/a/bcd|efghi|j/k"},
-        {"a/bc/de/f", "a/bc/|de/f"},
+        {"/ab/cd-ef/g", "/ab/|cd-ef/|g"},       {"在：/tmp/a-1/b", "在：/|tmp/|a-1/b"},
+        {"/a/bcdefghij/k", "/a/bcd|efghi|j/k"}, {"a/bc/de/f", "a/bc/|de/f"},
+        {"~/.abcd/e", "~/|.abcd/|e"},
     };
     for (const auto& [text, expected] : folders)
         EXPECT_EQ(Broken(text, 6), expected) << text;
