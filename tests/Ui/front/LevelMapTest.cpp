@@ -409,6 +409,26 @@ TEST_F(RestingIslands, WhereverADragLeavesIt)
     EXPECT_DOUBLE_EQ(view->Offset(), view->MaxOffset());
 }
 
+// A touch meant for one button of the strip left of the map never lands on its neighbour, whichever mode is chosen.
+TEST_F(RestingIslands, TheStripsButtonsStandApartInBothModes)
+{
+    constexpr std::array kStrip{"Button_Festival", "Button_Activity", "ServicePhone", "Button_Normal", "Button_Hard"};
+    StartWithEverySideButton();
+    Win(1, 10, 3);
+    record.SetOpenStateOfChapter(EDupType::Normal, 2, 1);
+    EnterMap();
+    for (const char* mode : {"Button_Normal", "Button_Hard"}) {
+        Open(mode);
+        for (std::size_t one = 0; one < kStrip.size(); ++one) {
+            ASSERT_TRUE(IsShown(kStrip[one])) << kStrip[one];
+            for (std::size_t other = one + 1; other < kStrip.size(); ++other)
+                EXPECT_FALSE(Find(kStrip[one])->ScreenBox().Overlaps(Find(kStrip[other])->ScreenBox()))
+                    << kStrip[one] << " and " << kStrip[other] << " after " << mode;
+        }
+    }
+    EXPECT_EQ(g_Progress.Hard, EDupType::Hard);
+}
+
 // Each gate that lacks stars sends the player on to every level that could still give them.
 TEST_F(RestingIslands, WhereMoreStarsLeadsFromEveryGate)
 {
