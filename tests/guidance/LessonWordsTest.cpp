@@ -219,11 +219,14 @@ struct Cover {
     Covers kind;
 };
 
+// Covers nothing, and fails, when no lesson is shown.
 std::vector<Cover> LessonCover(Driver& game)
 {
     const NodePtr layer = Tutorial_GetTutorialNode();
+    if (!layer)
+        ADD_FAILURE() << "no lesson is shown";
     Ink words("guide_"), hand("hand.png"), ring("ripple.png");
-    for (int glimpse = 0; glimpse < kGlimpses; ++glimpse) {
+    for (int glimpse = 0; layer && glimpse < kGlimpses; ++glimpse) {
         game.Wait(kRound / kGlimpses);
         for (Ink* ink : {&words, &hand, &ring})
             ink->Draw(*layer);
