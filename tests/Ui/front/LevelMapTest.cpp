@@ -120,6 +120,40 @@ TEST_F(LevelMap, HardOpensAfterTenLevelsAndNeverRunsAheadOfNormal)
     EXPECT_TRUE(Shows("30/162"));
 }
 
+// The tab's picture that is drawn from this file.
+NodePtr PartOf(const NodePtr& tab, std::string_view picture)
+{
+    for (const NodePtr& part : tab->Children())
+        if (part->Summary().picture.ends_with(picture))
+            return part;
+    return nullptr;
+}
+
+std::string Where(const Rect& box)
+{
+    return fmt::format("({:.0f}, {:.0f} {:.0f}×{:.0f})", box.x, box.y, box.width, box.height);
+}
+
+// The padlock on the Hard tab hangs from it and leaves both of its characters whole.
+TEST_F(LevelMap, TheLockOnHardCoversNoneOfItsCaption)
+{
+    StartAsRegular();
+    Win(1, 9, 3);
+    record.SetOpenStateOfChapter(EDupType::Normal, 2, 1);
+    EnterMap();
+    const NodePtr tab = Find("Button_Hard");
+    const NodePtr lock = PartOf(tab, "ic_lock.png");
+    const NodePtr caption = PartOf(tab, "text_Hard.png");
+    ASSERT_TRUE(lock && caption);
+    EXPECT_FALSE(lock->ScreenBox().Overlaps(caption->ScreenBox()))
+        << Where(lock->ScreenBox()) << " over " << Where(caption->ScreenBox());
+    EXPECT_TRUE(tab->ScreenBox().Contains(lock->ScreenBox().Center()));
+
+    Win(10, 10, 3);
+    Open("Button_Hard");
+    EXPECT_FALSE(PartOf(Find("Button_Hard"), "ic_lock.png"));
+}
+
 TEST_F(LevelMap, TheLastIslandIsInReachInBothModes)
 {
     WriteLevel(kLevelCount, "{}");
