@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace hg {
 
 // Builds a value from the parser's events.
@@ -10,6 +13,7 @@ class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
     Json result;
     std::string error;
+    bool overflow = false; // a number beyond a double's range
 
     bool null() override { return Put({}); }
     bool boolean(bool value) override { return Put(value); }
@@ -36,10 +40,12 @@ public:
     {
         const std::string_view reason = failure.what();
         error = reason.substr(reason.find(' ') + 1);
+        overflow = failure.id == kNumberOverflow;
         return false;
     }
 
 private:
+    static constexpr int kNumberOverflow = 406; // the library's id for it
     // Copying, comparing and freeing a value all recurse.
     static constexpr std::size_t kMaxDepth = 64;
 
@@ -81,6 +87,48 @@ private:
 
 namespace {
 
+// Where the string that opens here ends, past its closing quote.
+std::size_t StringEnd(std::string_view text, std::size_t quote)
+{
+    std::size_t at = quote + 1;
+    for (; at < text.size() && text[at] != '"'; ++at)
+        if (text[at] == '\\')
+            ++at;
+    return std::min(at + 1, text.size());
+}
+
+std::string_view Capped(std::string_view number)
+{
+    const std::string digits(number);
+    char* end = nullptr;
+    const double value = std::strtod(digits.c_str(), &end);
+    if (!std::isinf(value) || end != digits.c_str() + digits.size())
+        return number;
+    return value > 0 ? "1.7976931348623157e308" : "-1.7976931348623157e308";
+}
+
+// The text with each number too large for a double written as the largest one of its sign, so that a check of its
+// range still finds the nearest value in range, as it would for any other number.
+std::string WithHugeNumbersCapped(std::string_view text)
+{
+    std::string capped;
+    capped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const char first = text[at];
+        if (first == '"' || first == '-' || (first >= '0' && first <= '9')) {
+            const std::size_t end = first == '"' ? StringEnd(text, at)
+                                                 : std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+            const std::string_view token = text.substr(at, end - at);
+            capped += first == '"' ? token : Capped(token);
+            at = end;
+        } else {
+            capped += first;
+            ++at;
+        }
+    }
+    return capped;
+}
+
 nlohmann::ordered_json ToLibrary(const Json& value)
 {
     switch (value.GetType()) {
@@ -113,10 +161,17 @@ nlohmann::ordered_json ToLibrary(const Json& value)
 
 } // namespace
 
+// A number beyond a double's range reads as the largest finite double of its sign: a hand-edited save then loses
+// only that number's excess, not the whole file.
 std::optional<Json> Json::Parse(std::string_view text, std::string* error)
 {
     JsonBuilder builder;
-    if (nlohmann::json::sax_parse(text, &builder))
+    bool parsed = nlohmann::json::sax_parse(text, &builder);
+    if (!parsed && builder.overflow) {
+        builder = {};
+        parsed = nlohmann::json::sax_parse(WithHugeNumbersCapped(text), &builder);
+    }
+    if (parsed)
         return std::move(builder.result);
     if (error)
         *error = std::move(builder.error);

@@ -44,11 +44,11 @@ constexpr Size kSpeechSize{390, 200};
 constexpr Vec2 kSpeakerFeet{100, 450};
 constexpr Vec2 kSpeechFoot{330, 570};
 constexpr double kSpeechGrowSeconds = 0.3;
-// The continue caption's hand taps just below its words, with its ring clear of them, and near enough to the caption
-// that a touch there leads on.
-constexpr Vec2 kContinueTap{20, -46};
-constexpr double kContinueHandScale = 0.5;
-constexpr double kContinueHandTurn = 0;
+// The continue caption's hand reaches in from the lower left and taps the left end of its plate, pointing at its words
+// with its ring clear of them: that end lies within the reach in which a touch leads on, and the right one does not.
+constexpr Vec2 kContinueTap{-64, -4};
+constexpr double kContinueHandScale = 0.4;
+constexpr double kContinueHandTurn = 92;
 
 bool g_SkillTouch = false; // the touch in progress began on the skip caption
 

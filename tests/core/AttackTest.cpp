@@ -5,6 +5,7 @@
 namespace hg {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 constexpr Vec2 kPost{105, 315};
@@ -133,6 +134,19 @@ TEST_F(Attacks, ASplashGivesItsTargetsNeighboursSevenTenthsOfTheBlow)
     EXPECT_EQ(hits[neighbour->GetObjectId()], 1);
     EXPECT_DOUBLE_EQ(Lost(*target), power);
     EXPECT_DOUBLE_EQ(Lost(*neighbour), 0.7 * power);
+}
+
+TEST_F(Attacks, ABallBouncesOnWithFourFifthsOfTheBlow)
+{
+    StartEmpty();
+    const auto target = Dummy(kPost + Vec2{80, 8});
+    const auto neighbour = Dummy(kPost + Vec2{85, 74});
+    const auto further = Dummy(kPost + Vec2{165, 8});
+    Scene().SetSelectTargetId(target->GetObjectId());
+    const double power = Build("ZuQiu", kPost)->GetWeapon().power;
+    Run(3);
+    EXPECT_THAT((std::vector{Lost(*target), Lost(*neighbour), Lost(*further)}),
+                ElementsAre(DoubleNear(power, 1e-9), DoubleNear(0.8 * power, 1e-9), DoubleNear(0.8 * power, 1e-9)));
 }
 
 TEST_F(Attacks, TowersTakeTheFocusFirstThenTheMonsterNearestTheHomeAndNeverAShieldedOne)

@@ -2,6 +2,10 @@
 
 #include "engine/TileMap.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 namespace hg {
 namespace {
 
@@ -71,10 +75,9 @@ TEST(LineBreaks, KeepNumbersQuotedNamesAndTheirMarksWhole)
         EXPECT_EQ(Broken(text, 5), expected) << text;
     EXPECT_EQ(Broken("掉落“劳动勋章”，收集", 7), "掉落|“劳动勋章”，|收集") << "a name that fits goes down whole";
     const std::pair<const char*, const char*> folders[] = {
-        {"/ab/cd-ef/g", "/ab/|cd-ef/|g"},
-        {"在：/tmp/a-1/b", "在：/|tmp/|a-1/b"},
-        {"/a/bcdefghij/k", "/a/bcd|efghi|j/k"},
-        {"a/bc/de/f", "a/bc/|de/f"},
+        {"/ab/cd-ef/g", "/ab/|cd-ef/|g"},       {"在：/tmp/a-1/b", "在：/|tmp/|a-1/b"},
+        {"/a/bcdefghij/k", "/a/bcd|efghi|j/k"}, {"a/bc/de/f", "a/bc/|de/f"},
+        {"~/.abcd/e", "~/|.abcd/|e"},
     };
     for (const auto& [text, expected] : folders)
         EXPECT_EQ(Broken(text, 6), expected) << text;
@@ -258,6 +261,32 @@ TEST(JsonText, SurvivesARoundTripAndReadsWhatIsAbsentAsDefaults)
     EXPECT_EQ(json.Dump(), text);
     EXPECT_EQ(json["z"].AsInt(-1), -1);
     EXPECT_EQ(json["a"][9]["deeper"].AsString("none"), "none");
+}
+
+// A hand edit may leave a number that no double holds; only that number loses its excess.
+TEST(JsonText, ReadsANumberBeyondADoubleAsTheLargestOfItsSign)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const std::string manyDigits(400, '9');
+    for (auto [number, value] : {std::pair<std::string, double>{"1e400", kLargest},
+                                 {"-1e400", -kLargest},
+                                 {"1e309", kLargest},
+                                 {"-2.5E+999", -kLargest},
+                                 {manyDigits, kLargest},
+                                 {"1e-400", 0.0}}) {
+        const std::string text =
+            fmt::format(R"({{"said": "\"{0}\" is 1e400", "n": {0}, "list": [7, -1e400, 0.5]}})", number);
+        const std::optional<Json> json = Json::Parse(text);
+        ASSERT_TRUE(json) << text;
+        EXPECT_EQ((*json)["n"].AsDouble(), value) << number;
+        EXPECT_EQ((*json)["said"], Json(fmt::format(R"("{}" is 1e400)", number))) << number;
+        EXPECT_EQ((*json)["list"], Json::Array({7, -kLargest, 0.5})) << number;
+    }
+    for (const char* broken : {R"({"n": 1e400,})", R"({"n": 1e400x})", "[1e400-]", R"({"n": 1e400, "s": "open)"}) {
+        std::string error;
+        EXPECT_FALSE(Json::Parse(broken, &error)) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
 }
 
 TEST(TileMaps, CountRowsFromTheTopAndIgnoreWhatIsOffTheGrid)

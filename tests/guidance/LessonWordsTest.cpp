@@ -219,11 +219,14 @@ struct Cover {
     Covers kind;
 };
 
+// Covers nothing, and fails, when no lesson is shown.
 std::vector<Cover> LessonCover(Driver& game)
 {
     const NodePtr layer = Tutorial_GetTutorialNode();
+    if (!layer)
+        ADD_FAILURE() << "no lesson is shown";
     Ink words("guide_"), hand("hand.png"), ring("ripple.png");
-    for (int glimpse = 0; glimpse < kGlimpses; ++glimpse) {
+    for (int glimpse = 0; layer && glimpse < kGlimpses; ++glimpse) {
         game.Wait(kRound / kGlimpses);
         for (Ink* ink : {&words, &hand, &ring})
             ink->Draw(*layer);
@@ -404,6 +407,34 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace(name, '-', '_');
         return name;
     });
+
+class ContinueHand : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// The hand beside the hero's continue caption points at it: it taps the caption's plate, where a touch leads on.
+TEST_P(ContinueHand, TapsTheCaptionsPlate)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(*this, GetParam()));
+    Wait(kRound);
+    const auto parts = Screen::Get("Tutorial/Continue")->Children();
+    const auto hand = std::ranges::find_if(parts, [](const NodePtr& part) { return !As<TextNode>(part); });
+    ASSERT_NE(hand, parts.end());
+    const Vec2 tap = (*hand)->ToScreen({});
+    Ink plate("guide_continue.png");
+    plate.Draw(*Tutorial_GetTutorialNode());
+    ASSERT_TRUE(plate.Box());
+    EXPECT_TRUE(plate.Box()->Contains(tap))
+        << fmt::format("({:.0f}, {:.0f}) beside ", tap.x, tap.y) << Describe(*plate.Box());
+    Tap(tap);
+    Wait(0.1);
+    EXPECT_FALSE(Find("Tutorial/Speech"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ContinueHand, testing::Values("MaxTowerStrengthLevel", "PickUpGift-1"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 class TipBesideItsHand : public GameTest, public testing::WithParamInterface<const char*> {};
 

@@ -1,9 +1,12 @@
 #include "engine/Engine.h"
 #include "playtest/Command.h"
+#include "playtest/gallery/Scene.h"
 #include "support/GameTest.h"
 #include "support/Shell.h"
 
 #include <gtest/gtest-spi.h>
+
+#include <algorithm>
 
 namespace hg {
 namespace {
@@ -47,6 +50,25 @@ TEST_F(Playtest, CommandsReachWidgetsThroughRealInput)
     Do("clock 1000");
     Do("wait 2.5");
     EXPECT_EQ(Clock::Now(), 1002.5);
+}
+
+// The README's picture of a boss level shows the coins as a whole number: each digit stands still in its window.
+TEST_F(Playtest, TheBossLevelsPictureShowsTheCoinCounterAtRest)
+{
+    const auto scenes = Gallery::AllScenes();
+    const auto scene = std::ranges::find(scenes, "screens/battle-boss", &Gallery::Scene::name);
+    ASSERT_NE(scene, scenes.end());
+    Gallery::StartAs(*this, scene->player);
+    Gallery::TakeSteps(*this, scene->steps);
+    const NodePtr money = Find("Money");
+    ASSERT_TRUE(money);
+    const std::string shown = money->Summary().text;
+    ASSERT_EQ(shown.size(), money->ChildCount());
+    for (std::size_t place = 0; place < shown.size(); ++place) {
+        const NodePtr column = money->Child(static_cast<int>(shown.size() - 1 - place));
+        const NodePtr digit = column->Child(shown[place] - '0');
+        EXPECT_EQ(column->Position().y, -digit->Position().y) << "the digit " << shown[place] << " of " << shown;
+    }
 }
 
 TEST_F(Playtest, RefusesWhatCannotBeDone)

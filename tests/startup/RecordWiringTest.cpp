@@ -4,6 +4,8 @@
 #include "core/Tower.h"
 #include "support/GameTest.h"
 
+#include <limits>
+
 namespace hg {
 namespace {
 
@@ -49,6 +51,24 @@ TEST_F(Wiring, ASaveBeyondItsBoundsLoadsWithinThemAndPlaysOn)
     const Json answer = Do("record");
     EXPECT_EQ(answer["counts"]["Food"], Json(999'999'999 - 500));
     EXPECT_EQ(answer["record"]["m_Tree"], Json::Object({{"lvl", 2}, {"life", 6}}));
+}
+
+TEST_F(Wiring, ANumberBeyondADoubleLoadsAtItsCapAndKeepsTheRestOfTheSave)
+{
+    StartWithSave(R"({"m_AlreadyLogin": 1, "m_NumData": {"data3": 17500, "data4": 0, "data5": 1e400, "data6": 0},
+        "m_Tree": {"lvl": 3, "life": 7}, "m_SkillData": {"Bear2": 4}, "moss": [-1e400, "1e400"]})");
+    EXPECT_EQ(Record::GetInstance().GetData(ESaveNumType::Diamond), 999'999'999);
+    EXPECT_EQ(Record::GetInstance().GetData(ESaveNumType::Food), 2500);
+    Wait(0.1);
+    const Json answer = Do("record");
+    EXPECT_EQ(answer["counts"]["Diamond"], Json(999'999'999));
+    const Json& saved = answer["record"];
+    EXPECT_EQ(saved["m_AlreadyLogin"], Json(1));
+    EXPECT_EQ(saved["m_NumData"]["data3"], Json(17500));
+    EXPECT_EQ(saved["m_Tree"], Json::Object({{"lvl", 3}, {"life", 7}}));
+    EXPECT_EQ(saved["m_SkillData"]["Bear2"], Json(4));
+    EXPECT_EQ(saved["moss"], Json::Array({-std::numeric_limits<double>::max(), "1e400"}));
+    EXPECT_FALSE(Logged("is damaged"));
 }
 
 } // namespace

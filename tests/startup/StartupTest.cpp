@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Damage{"CutShort", R"({"m_AlreadyLogin": 1, "m_NumData": {"da)"}, Damage{"Blank", " "},
         Damage{"Zeros", std::string(4096, '\0')}, Damage{"NoObject", "[1, 2]"},
-        Damage{"BadUtf8", "{\"m_Tutorial\": [\"\xff\xc0\"]}"}, Damage{"BeyondDouble", R"({"m_IsDelTili": 1e999})"},
+        Damage{"BadUtf8", "{\"m_Tutorial\": [\"\xff\xc0\"]}"},
+        Damage{"BeyondDouble", R"({"m_IsDelTili": 1e999})", true},
         Damage{"DeepNesting", "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}"},
         Damage{"TooLarge", R"({"m_AlreadyLogin": 1, "pad": ")" + std::string(40 << 20, ' ') + R"("})"},
         Damage{"WrongTypes", R"({"m_Chapters": {}, "m_NumData": [], "m_Hero": 3, "m_Tree": "oak", "m_Tili": null,

@@ -18,7 +18,7 @@ namespace hg {
 namespace {
 
 constexpr int kLockTag = 1;
-constexpr Vec2 kLockPlace{36, 16}; // at the foot of the upright Hard tab, beside its caption
+constexpr Vec2 kLockPlace{24, 4}; // hung from the foot of the upright Hard tab, below its caption
 constexpr double kLockScale = 0.6;
 
 void Greet()

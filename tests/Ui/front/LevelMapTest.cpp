@@ -120,6 +120,40 @@ TEST_F(LevelMap, HardOpensAfterTenLevelsAndNeverRunsAheadOfNormal)
     EXPECT_TRUE(Shows("30/162"));
 }
 
+// The tab's picture that is drawn from this file.
+NodePtr PartOf(const NodePtr& tab, std::string_view picture)
+{
+    for (const NodePtr& part : tab->Children())
+        if (part->Summary().picture.ends_with(picture))
+            return part;
+    return nullptr;
+}
+
+std::string Where(const Rect& box)
+{
+    return fmt::format("({:.0f}, {:.0f} {:.0f}×{:.0f})", box.x, box.y, box.width, box.height);
+}
+
+// The padlock on the Hard tab hangs from it and leaves both of its characters whole.
+TEST_F(LevelMap, TheLockOnHardCoversNoneOfItsCaption)
+{
+    StartAsRegular();
+    Win(1, 9, 3);
+    record.SetOpenStateOfChapter(EDupType::Normal, 2, 1);
+    EnterMap();
+    const NodePtr tab = Find("Button_Hard");
+    const NodePtr lock = PartOf(tab, "ic_lock.png");
+    const NodePtr caption = PartOf(tab, "text_Hard.png");
+    ASSERT_TRUE(lock && caption);
+    EXPECT_FALSE(lock->ScreenBox().Overlaps(caption->ScreenBox()))
+        << Where(lock->ScreenBox()) << " over " << Where(caption->ScreenBox());
+    EXPECT_TRUE(tab->ScreenBox().Contains(lock->ScreenBox().Center()));
+
+    Win(10, 10, 3);
+    Open("Button_Hard");
+    EXPECT_FALSE(PartOf(Find("Button_Hard"), "ic_lock.png"));
+}
+
 TEST_F(LevelMap, TheLastIslandIsInReachInBothModes)
 {
     WriteLevel(kLevelCount, "{}");
@@ -407,6 +441,26 @@ TEST_F(RestingIslands, WhereverADragLeavesIt)
         Wait(1);
     }
     EXPECT_DOUBLE_EQ(view->Offset(), view->MaxOffset());
+}
+
+// A touch meant for one button of the strip left of the map never lands on its neighbour, whichever mode is chosen.
+TEST_F(RestingIslands, TheStripsButtonsStandApartInBothModes)
+{
+    constexpr std::array kStrip{"Button_Festival", "Button_Activity", "ServicePhone", "Button_Normal", "Button_Hard"};
+    StartWithEverySideButton();
+    Win(1, 10, 3);
+    record.SetOpenStateOfChapter(EDupType::Normal, 2, 1);
+    EnterMap();
+    for (const char* mode : {"Button_Normal", "Button_Hard"}) {
+        Open(mode);
+        for (std::size_t one = 0; one < kStrip.size(); ++one) {
+            ASSERT_TRUE(IsShown(kStrip[one])) << kStrip[one];
+            for (std::size_t other = one + 1; other < kStrip.size(); ++other)
+                EXPECT_FALSE(Find(kStrip[one])->ScreenBox().Overlaps(Find(kStrip[other])->ScreenBox()))
+                    << kStrip[one] << " and " << kStrip[other] << " after " << mode;
+        }
+    }
+    EXPECT_EQ(g_Progress.Hard, EDupType::Hard);
 }
 
 // Each gate that lacks stars sends the player on to every level that could still give them.

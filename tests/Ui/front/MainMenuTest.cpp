@@ -8,6 +8,8 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 
+#include <algorithm>
+
 namespace hg {
 namespace {
 
@@ -143,6 +145,26 @@ public:
     std::map<std::string, Rect> boxes;
 };
 
+// What a node draws, in the order that it is drawn: each piece of a picture by its name, and each character as "glyph".
+class DrawOrder : public PictureTracer {
+public:
+    explicit DrawOrder(Node& node) { node.Draw({*this, node.Parent()->ToScreen(), kWhite}); }
+
+    void DrawPicture(const Picture& picture, const Rect&, const Affine&, const Rect&, const Paint&) override
+    {
+        drawn.push_back(picture.name);
+    }
+    void DrawGlyph(const Glyph&, const Affine&, Vec2, Color) override { drawn.push_back("glyph"); }
+
+    // Whether any piece of the picture is drawn after the first character.
+    bool IsOverTheWords(const std::string& picture) const
+    {
+        return std::find(std::ranges::find(drawn, "glyph"), drawn.end(), picture) != drawn.end();
+    }
+
+    std::vector<std::string> drawn;
+};
+
 bool Encloses(const Rect& outer, const Rect& inner)
 {
     return outer.x <= inner.x && outer.y <= inner.y && outer.Right() >= inner.Right() && outer.Top() >= inner.Top();
@@ -169,6 +191,11 @@ TEST_F(MainMenu, TheResetToastStandsAtTheCentreOnThePlateOfTheOtherToasts)
     EXPECT_TRUE(Encloses(otherBox, other->ScreenBox()));
     ASSERT_TRUE(backing.boxes.contains(plate)) << "the reset toast lies on no plate";
     EXPECT_TRUE(Encloses(backing.boxes.at(plate), reset->ScreenBox()));
+    for (const NodePtr& words : {reset, other}) {
+        const DrawOrder order(*words->Parent());
+        ASSERT_THAT(order.drawn, testing::Contains("glyph")) << words->Summary().text;
+        EXPECT_FALSE(order.IsOverTheWords(plate)) << "the plate hides the words " << words->Summary().text;
+    }
 }
 
 TEST_F(MainMenu, TheServiceFormTakesChineseAndWantsBothFields)

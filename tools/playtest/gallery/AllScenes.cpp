@@ -152,6 +152,21 @@ void OpenBuildMenuDuringLastWarning(Driver& game)
     TapOnMap(game, Battle().GetPointByTilePos(nearest));
 }
 
+// Until no digit of the coin counter is rolling, so that the picture shows a whole number.
+void UntilMoneyRests(Driver& game)
+{
+    constexpr int kMostTicks = 600;
+    const auto rolling = [] {
+        const NodePtr money = Screen::Find("Money");
+        return money && std::ranges::any_of(money->Children(), &Node::HasActions);
+    };
+    for (int tick = 0; rolling(); ++tick) {
+        if (tick == kMostTicks)
+            throw PlaytestError("the coin counter never rests");
+        game.Tick();
+    }
+}
+
 // Declines every offer that stands between the battle's end and its result.
 void UntilResult(Driver& game)
 {
@@ -322,7 +337,7 @@ std::vector<Scene> BattleScreens()
         {"battle-focus", Beginner, {Begin(1), TapFirst(Building)}},
         {"battle-fight", Beginner, {Begin(3), UntilWave(4), "wait 4"}},
         {"battle-fort", Veteran, {Begin(kFortLevel), UntilWave(2), "wait 4"}},
-        {"battle-boss", Veteran, {Begin(kBossLevel), "wait 12"}},
+        {"battle-boss", Veteran, {Begin(kBossLevel), "wait 12", UntilMoneyRests}},
         {"battle-conditions", Veteran, {Begin(1, 2), "tap Button_Quest"}},
         {"battle-skill", Veteran, {Begin(1), "wait 4; tap Button_Skill"}},
         {"battle-paused", Beginner, {Begin(1), "tap Button_Pause"}},
