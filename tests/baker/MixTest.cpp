@@ -1,9 +1,18 @@
 // A busy battle's sounds, added up as the game's mixer does it, and as the game's mixer plays them.
 #include "baker/Files.h"
 #include "baker/sound/Meter.h"
+#include "battle/ActorTools.h"
+#include "battle/BattleState.h"
+#include "battle/HitTests.h"
+#include "battle/Tower.h"
+#include "core/GameScene.h"
+#include "core/MonsterCreater.h"
+#include "core/Tower.h"
 #include "engine/Director.h"
 #include "platform/Mixer.h"
 #include "playtest/Trial.h"
+#include "playtest/bot/Builder.h"
+#include "playtest/bot/Hands.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <thread>
@@ -317,6 +327,7 @@ std::vector<Signal> PlayThroughTheMixer(const std::vector<Request>& heard, long 
 struct Heard {
     std::vector<Request> requests;
     std::vector<Signal> played;
+    std::vector<Signal> music; // what the mixer played of the music alone
 };
 
 // A battle as `play` plays it, with what it asked of the sound, and what the game's mixer played for that.
@@ -333,6 +344,9 @@ Heard PlayAndHear(Trial trial, const std::function<Bot::Diary(Driver&)>& play)
         GetServices().audio = silent;
         // While the game runs, so that the mixer finds the sounds as it does.
         heard.played = PlayThroughTheMixer(ear.heard, tick);
+        std::vector<Request> music = ear.heard;
+        std::erase_if(music, [](const Request& request) { return request.kind != Request::Kind::Music; });
+        heard.music = PlayThroughTheMixer(music, tick);
         return diary;
     };
     PlayTrial({.settings = {.seed = 1}}, trial);
@@ -344,13 +358,93 @@ Heard PlayAndHear(Trial trial, const std::function<Bot::Diary(Driver&)>& play)
 // mixer plays it.
 TEST(PlayedMix, ABusyBattleIsAsLoudAsAGameShouldBe)
 {
-    const auto [heard, played] = PlayAndHear({.level = 52}, [](Driver& game) { return Bot::PlayBattle(game); });
+    const auto [heard, played, music] = PlayAndHear({.level = 52}, [](Driver& game) { return Bot::PlayBattle(game); });
     ASSERT_FALSE(played.empty());
     const double seconds = double(played[0].size()) / kMixRate;
     const auto effects = std::ranges::count(heard, Request::Kind::Effect, &Request::kind);
     ASSERT_GT(effects, 5 * seconds) << "the battle is busy";
     EXPECT_NEAR(IntegratedLoudness(played), -17, 1);
     EXPECT_LE(TruePeak(played), -1);
+}
+
+// Once the first wave comes, every free tile is built and each tower upgraded twice, as fast as a player's touches go.
+// The bot then plays on to the result with the money that it had.
+struct Burst {
+    int raised = 0; // towers that stand upgraded twice after it
+    double seconds = 0;
+
+    Bot::Diary operator()(Driver& game)
+    {
+        constexpr double kPlenty = 1e6;
+        Bot::PlayBattle(game, Bot::EPlayer::Good, [] { return Battle().GetMonsterCreater().GetCurRound() >= 1; });
+        const double money = Battle().GetMoney();
+        const double begun = Battle().GetRunningTime();
+        Battle().AddMoney(kPlenty, true, {});
+        Bot::Hands hands(game);
+        std::vector<std::string> types = g_BuildTowers.Towers;
+        std::erase_if(types, Tower_IsAnimal);
+        for (size_t built = 0; const TilePos tile : Bot::FreeTiles()) {
+            hands.Buy({.kind = Bot::Purchase::Kind::Build, .type = types[built++ % types.size()], .tile = tile});
+            for (int upgrade = 0; upgrade < 2; ++upgrade)
+                hands.Buy({.kind = Bot::Purchase::Kind::Upgrade, .tile = tile});
+            const Tower* tower = GameScene_GetTowerByPos(Battle().GetPointByTilePos(tile));
+            raised += tower && tower->GetLevel() == 3;
+        }
+        seconds = Battle().GetRunningTime() - begun;
+        Battle().SetMoney(money);
+        return Bot::PlayBattle(game);
+    }
+};
+
+// The loudness of each tenth of a second in turn.
+std::vector<double> LoudnessOfTenths(std::span<const Signal> channels)
+{
+    const std::vector<double> power = WeightedPower(channels);
+    constexpr size_t kTenth = kMixRate / 10;
+    std::vector<double> tenths;
+    for (size_t at = 0; at + kTenth <= power.size(); at += kTenth)
+        tenths.push_back(LoudnessOf(std::accumulate(&power[at], &power[at + kTenth], 0.0) / kTenth));
+    return tenths;
+}
+
+// Level 54 on hard with every free tile built and upgraded twice in half a minute: the chimes of building and
+// upgrading keep the battle as loud as another, and they and the towers lift its busiest half minute no more than
+// 2 dB over the music's own, which is loud there.
+TEST(PlayedMix, BuildingAndUpgradingEverywhereAtOnceStaysAsLoudAsABattle)
+{
+    Burst burst;
+    const auto [heard, played, music] =
+        PlayAndHear({.level = 54, .mode = EDupType::Hard}, [&](Driver& game) { return burst(game); });
+    ASSERT_FALSE(played.empty());
+    ASSERT_GE(burst.raised, 12) << "in that many seconds: " << burst.seconds;
+    ASSERT_LT(burst.seconds, 40);
+    EXPECT_NEAR(IntegratedLoudness(played), -17, 1);
+    EXPECT_LE(LoudestStretch(played, 30), LoudestStretch(music, 30) + 2);
+    EXPECT_LE(TruePeak(played), -1);
+}
+
+// Each shot as the mixer plays it, its loudest tenth of a second, against the battle tune's median tenth.
+TEST(PlayedMix, EveryShotIsHeardWithinSixDecibelsOfTheMusic)
+{
+    Recording recording;
+    ASSERT_NE(recording.mixer, nullptr);
+    const auto play = [&](const std::function<void(Audio&)>& start, double seconds) {
+        const long long from = recording.Mixed();
+        start(*recording.mixer);
+        recording.HearUntil(from + std::llround(seconds * kMixRate));
+        return Channels(recording.Played(from, from + std::llround(seconds * kMixRate)));
+    };
+    std::vector<double> tenths =
+        LoudnessOfTenths(play([](Audio& mixer) { mixer.PlayMusic((kSounds / "fight.ogg").string(), true); }, 60));
+    recording.mixer->StopMusic();
+    std::ranges::nth_element(tenths, tenths.begin() + std::ssize(tenths) / 2);
+    const double music = tenths[tenths.size() / 2];
+    for (const auto& entry : fs::directory_iterator(kSounds)) {
+        if (!entry.path().filename().string().starts_with("shot_"))
+            continue;
+        const auto shot = play([&](Audio& mixer) { mixer.PlayEffect(entry.path().string()); }, 0.5);
+        EXPECT_NEAR(LoudestStretch(shot, 0.1), music, 6) << entry.path().filename();
+    }
 }
 
 // Copies of one effect that start within 40 ms are heard as one, only louder; further apart, as two.
