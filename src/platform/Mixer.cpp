@@ -54,6 +54,20 @@ const double kLimit = std::pow(10, kCeiling / 20);
 const double kRecovery = 1 - std::exp(-1 / (kRecoverySeconds * kMixRate));
 // Copies of one effect that start closer together than this are heard as one, only louder.
 constexpr long long kEchoFrames = kMixRate * 40 / 1000;
+// A copy of an effect that starts soon after others of it plays quieter, a step for each copy started within this
+// time, down to a floor: many towers of one kind firing at once would otherwise sum far louder than the battle, while
+// a shot alone, or the first of a burst, keeps its level. The time is shorter than a tower waits between its shots,
+// so that a tower firing on its own keeps its level too.
+constexpr long long kRepeatFrames = kMixRate / 5;
+constexpr double kRepeatStepDecibels = 2;
+constexpr double kRepeatFloorDecibels = -6;
+
+int RepeatVolume(size_t recentCopies)
+{
+    const double decibels = std::max(kRepeatFloorDecibels, -kRepeatStepDecibels * double(recentCopies));
+    return int(std::lround(kEffectVolume * std::pow(10, decibels / 20)));
+}
+
 // Long enough not to click, short enough that a result's jingle follows at once.
 constexpr int kMusicFadeMilliseconds = 75;
 
@@ -108,7 +122,10 @@ public:
         const int id = ++m_LastId;
         if (effect.samples && now >= effect.nextStart) {
             effect.nextStart = now + kEchoFrames;
+            std::erase_if(effect.recentStarts, [&](long long start) { return now - start >= kRepeatFrames; });
             const int voice = FreeVoice();
+            Mix_Volume(voice, RepeatVolume(effect.recentStarts.size()));
+            effect.recentStarts.push_back(now);
             Mix_PlayChannel(voice, effect.samples.get(), 0);
             m_IdOfVoice[voice] = id;
         }
@@ -127,7 +144,8 @@ public:
 private:
     struct Effect {
         std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, Mix_FreeChunk};
-        long long nextStart = 0; // in frames mixed
+        long long nextStart = 0;             // in frames mixed
+        std::vector<long long> recentStarts; // within the repeat time, in frames mixed
     };
 
     Effect& EffectAt(const std::string& path)

@@ -487,6 +487,55 @@ TEST(Mixer, HearsCopiesOfAnEffectThatStartAnEchoApartAsOne)
     }
 }
 
+// In a burst of one effect each copy after the first plays quieter than the one before, down to a floor, and a copy
+// after a pause plays at full level again.
+TEST(Mixer, PlaysTheLaterCopiesOfABurstQuieter)
+{
+    const std::string shot = (kSounds / "shot_huochai.wav").string();
+    constexpr long long kGap = 2 * kMixBlock;   // 46 ms, past the echo
+    constexpr long long kLength = kMixRate / 5; // of the shot as played, with its ring
+    constexpr long long kPause = kMixRate;
+    Recording recording;
+    ASSERT_NE(recording.mixer, nullptr);
+    // The shot alone, a burst of six, and the shot again after a pause.
+    std::vector<long long> offsets = {0};
+    for (int copy = 0; copy < 6; ++copy)
+        offsets.push_back(kPause + copy * kGap);
+    offsets.push_back(offsets.back() + kPause);
+    const long long from = recording.Mixed();
+    std::vector<long long> starts;
+    for (const long long offset : offsets) {
+        recording.MixUntil(from + offset);
+        starts.push_back(recording.Mixed());
+        recording.mixer->PlayEffect(shot);
+    }
+    recording.HearUntil(starts.back() + kLength);
+    // Each copy's gain in decibels against the shot alone: what was played from its start to the next copy's, less
+    // the copies before it, which the mixer adds in, against the same stretch of the shot alone.
+    const std::vector<float> alone = recording.Played(starts[0], starts[0] + kLength);
+    std::vector<double> gains = {1};
+    std::vector<double> decibels;
+    for (size_t copy = 1; copy < starts.size(); ++copy) {
+        std::vector<float> own = recording.Played(starts[copy], starts[copy] + kGap);
+        for (size_t before = 0; before < copy; ++before)
+            for (long long i = 0, shift = 2 * (starts[copy] - starts[before]); i < 2 * kGap; ++i)
+                own[i] -= float(gains[before] * (shift + i < 2 * kLength ? alone[shift + i] : 0));
+        const auto dot = [&](const std::vector<float>& a) {
+            return std::inner_product(a.begin(), a.end(), alone.begin(), 0.0);
+        };
+        gains.push_back(dot(own) / dot({alone.begin(), alone.begin() + 2 * kGap}));
+        decibels.push_back(20 * std::log10(gains.back()));
+    }
+    const std::span burst(decibels.begin(), 6);
+    EXPECT_NEAR(burst[0], 0, 0.1) << "the first of a burst plays at full level";
+    EXPECT_LT(burst[1], -1) << "the second plays quieter";
+    for (size_t copy = 1; copy < burst.size(); ++copy)
+        EXPECT_LT(burst[copy], burst[copy - 1] + 0.1) << "no copy is louder than the one before, copy " << copy + 1;
+    EXPECT_LT(burst.back(), -4) << "the more copies, the quieter";
+    EXPECT_GT(std::ranges::min(burst), -7) << "down to a floor";
+    EXPECT_NEAR(decibels.back(), 0, 0.1) << "after a pause, at full level again";
+}
+
 // A tune that stops fades out over a tenth of a second at most, rather than ending in one step.
 TEST(Mixer, FadesTheMusicOutWhenItStops)
 {
