@@ -408,8 +408,8 @@ std::vector<double> LoudnessOfTenths(std::span<const Signal> channels)
 }
 
 // Level 54 on hard with every free tile built and upgraded twice in half a minute: the chimes of building and
-// upgrading keep the battle as loud as another, and they and the towers lift its busiest half minute no more than
-// 2 dB over the music's own, which is loud there.
+// upgrading keep the battle as loud as another, and its busiest half minute, where the music is loud too, no louder
+// than -15 LUFS.
 TEST(PlayedMix, BuildingAndUpgradingEverywhereAtOnceStaysAsLoudAsABattle)
 {
     Burst burst;
@@ -419,7 +419,7 @@ TEST(PlayedMix, BuildingAndUpgradingEverywhereAtOnceStaysAsLoudAsABattle)
     ASSERT_GE(burst.raised, 12) << "in that many seconds: " << burst.seconds;
     ASSERT_LT(burst.seconds, 40);
     EXPECT_NEAR(IntegratedLoudness(played), -17, 1);
-    EXPECT_LE(LoudestStretch(played, 30), LoudestStretch(music, 30) + 2);
+    EXPECT_LE(LoudestStretch(played, 30), -15);
     EXPECT_LE(TruePeak(played), -1);
 }
 
