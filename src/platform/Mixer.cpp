@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::string_view kDesktopSounds = "sound/win32/";
 constexpr std::string_view kBakedKinds[] = {".wav", ".ogg"};
-constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 24;
 static_assert(kFullVolume == MIX_MAX_VOLUME);
 constexpr double kCeiling = -1.5;
@@ -53,7 +53,23 @@ const Taps kTaps = MakeTaps();
 const double kLimit = std::pow(10, kCeiling / 20);
 const double kRecovery = 1 - std::exp(-1 / (kRecoverySeconds * kMixRate));
 // Copies of one effect that start closer together than this are heard as one, only louder.
-constexpr Uint64 kEchoMilliseconds = 40;
+constexpr long long kEchoFrames = kMixRate * 40 / 1000;
+// A copy of an effect that starts soon after others of it plays quieter, a step for each copy started within this
+// time, down to a floor: many towers of one kind firing at once would otherwise sum far louder than the battle, while
+// a shot alone, or the first of a burst, keeps its level. The time is shorter than a tower waits between its shots,
+// so that a tower firing on its own keeps its level too.
+constexpr long long kRepeatFrames = kMixRate / 5;
+constexpr double kRepeatStepDecibels = 2;
+constexpr double kRepeatFloorDecibels = -6;
+
+int RepeatVolume(size_t recentCopies)
+{
+    const double decibels = std::max(kRepeatFloorDecibels, -kRepeatStepDecibels * double(recentCopies));
+    return int(std::lround(kEffectVolume * std::pow(10, decibels / 20)));
+}
+
+// Long enough not to click, short enough that a result's jingle follows at once.
+constexpr int kMusicFadeMilliseconds = 75;
 
 class Mixer : public Audio {
 public:
@@ -62,6 +78,7 @@ public:
         if (!m_IsOpen)
             return;
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_SetPostMix(nullptr, nullptr);
         m_Music.reset();
         m_Effects.clear();
@@ -72,18 +89,20 @@ public:
     {
         // In floating point the sum may pass full scale; the limiter brings it back. SDL converts it for the device.
         m_IsOpen =
-            m_Subsystem.IsRunning() && Mix_OpenAudioDevice(kMixRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) == 0;
+            m_Subsystem.IsRunning() && Mix_OpenAudioDevice(kMixRate, AUDIO_F32SYS, 2, kMixBlock, nullptr, 0) == 0;
         if (m_IsOpen) {
             Mix_AllocateChannels(kVoices);
             Mix_Volume(-1, kEffectVolume);
             Mix_VolumeMusic(kMusicVolume);
-            Mix_SetPostMix(Limit, &m_Limiter);
+            Mix_SetPostMix(AfterMixing, this);
         }
         return m_IsOpen;
     }
 
     void PlayMusic(const std::string& path, bool loop) override
     {
+        // A tune that still fades out gives way at once; the library would otherwise wait for it.
+        Mix_HaltMusic();
         m_Music.reset(Mix_LoadMUS(FindSound(path).value_or(path).c_str()));
         if (m_Music)
             Mix_PlayMusic(m_Music.get(), loop ? -1 : 1);
@@ -91,16 +110,22 @@ public:
             Log::Error("{}: {}", path, Mix_GetError());
     }
 
-    void StopMusic() override { m_Music.reset(); }
+    // The tune fades out rather than ending in one step, and is freed when the next one starts.
+    void StopMusic() override { Mix_FadeOutMusic(kMusicFadeMilliseconds); }
 
     int PlayEffect(const std::string& path) override
     {
         Effect& effect = EffectAt(path);
-        const Uint64 now = SDL_GetTicks64();
+        // An effect starts with the next block, so the frames mixed so far tell when; the wall clock would not,
+        // where the device takes its blocks faster or slower than they play.
+        const long long now = m_MixedFrames;
         const int id = ++m_LastId;
         if (effect.samples && now >= effect.nextStart) {
-            effect.nextStart = now + kEchoMilliseconds;
+            effect.nextStart = now + kEchoFrames;
+            std::erase_if(effect.recentStarts, [&](long long start) { return now - start >= kRepeatFrames; });
             const int voice = FreeVoice();
+            Mix_Volume(voice, RepeatVolume(effect.recentStarts.size()));
+            effect.recentStarts.push_back(now);
             Mix_PlayChannel(voice, effect.samples.get(), 0);
             m_IdOfVoice[voice] = id;
         }
@@ -119,7 +144,8 @@ public:
 private:
     struct Effect {
         std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, Mix_FreeChunk};
-        Uint64 nextStart = 0;
+        long long nextStart = 0;             // in frames mixed
+        std::vector<long long> recentStarts; // within the repeat time, in frames mixed
     };
 
     Effect& EffectAt(const std::string& path)
@@ -133,9 +159,12 @@ private:
         return entry->second;
     }
 
-    static void Limit(void* limiter, Uint8* stream, int bytes)
+    static void AfterMixing(void* mixer, Uint8* stream, int bytes)
     {
-        static_cast<MixLimiter*>(limiter)->Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+        auto& self = *static_cast<Mixer*>(mixer);
+        const std::span frames(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+        self.m_Limiter.Process(frames);
+        self.m_MixedFrames += static_cast<long long>(frames.size() / 2);
     }
 
     // With every voice busy, the oldest effect gives way.
@@ -148,6 +177,7 @@ private:
     SdlSubsystem m_Subsystem{SDL_INIT_AUDIO};
     bool m_IsOpen = false;
     MixLimiter m_Limiter;
+    std::atomic<long long> m_MixedFrames = 0; // counted on the device's thread
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_Music{nullptr, Mix_FreeMusic};
     std::unordered_map<std::string, Effect> m_Effects;
     std::array<int, kVoices> m_IdOfVoice{};

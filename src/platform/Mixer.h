@@ -11,11 +11,12 @@
 namespace hg {
 
 // The mixer adds up music and effects as floating-point stereo at this rate, each at its volume out of a full 128,
-// and passes the sum through the limiter.
+// and passes the sum through the limiter, a block of frames at a time: a sound starts at a block's beginning.
 constexpr int kMixRate = 44100;
+constexpr int kMixBlock = 1024;
 constexpr int kFullVolume = 128;
 constexpr int kMusicVolume = kFullVolume;
-// Every effect 3.6 dB under its baked level, which keeps their balance: a busy battle then sums to about -16.5 LUFS
+// Every effect 3.6 dB under its baked level, which keeps their balance: a busy battle then sums to about -17 LUFS
 // over the music's -18, and the thinnest shots still rise above the tune.
 constexpr int kEffectVolume = 85;
 
