@@ -456,23 +456,31 @@ void FileService::NoteOutcome(bool written)
 bool FileService::Commit(const std::string& path, File& file)
 {
     if (file.pending != file.onDisk) {
-        const std::string backupPath = path + kBackupEnding;
         const bool writesBackup = file.onDisk && !file.isBackupGuarded;
         if (file.isGuarded || !file.changedElsewhere.empty())
             return false;
-        if (IsChangedElsewhere(*m_Disk, path, file.identity))
-            file.changedElsewhere = path;
-        else if (writesBackup && IsChangedElsewhere(*m_Disk, backupPath, file.backupIdentity))
-            file.changedElsewhere = backupPath;
+        file.changedElsewhere = ChangedElsewhere(path, file, writesBackup);
         if (!file.changedElsewhere.empty())
             return false;
         if (!m_Disk->MakeFolder(FolderOf(path)) || !Replace(path, *file.pending, file.identity))
             return false;
-        if (writesBackup && !Replace(backupPath, *file.onDisk, file.backupIdentity))
+        if (writesBackup && !Replace(path + kBackupEnding, *file.onDisk, file.backupIdentity))
             Log::Warning("could not write the backup of {}", path);
     }
     file.onDisk = std::exchange(file.pending, {});
     return true;
+}
+
+// Which of the file and, where it is to be written, its backup another hand wrote since this process last did; "" for
+// neither.
+std::string FileService::ChangedElsewhere(const std::string& path, const File& file, bool withBackup) const
+{
+    const std::string backupPath = path + kBackupEnding;
+    if (IsChangedElsewhere(*m_Disk, path, file.identity))
+        return path;
+    if (withBackup && IsChangedElsewhere(*m_Disk, backupPath, file.backupIdentity))
+        return backupPath;
+    return "";
 }
 
 // The temporary file is made afresh: whatever a stranger left at its name, a link or a file linked from elsewhere, is

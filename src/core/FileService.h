@@ -122,6 +122,7 @@ private:
     // The one that listens, or one that hears nothing.
     FileListener& Listener() const;
     bool Commit(const std::string& path, File& file);
+    std::string ChangedElsewhere(const std::string& path, const File& file, bool withBackup) const;
     bool Replace(const std::string& path, const std::string& text, std::optional<FileIdentity>& written);
     void NoteIdentities(const std::string& path, File& file);
 

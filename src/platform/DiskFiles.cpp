@@ -65,15 +65,6 @@ private:
     int m_Descriptor;
 };
 
-// Whether the open file is still the one by that name.
-bool IsFileAt(int descriptor, const std::string& path)
-{
-    struct stat opened {};
-    struct stat named {};
-    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
 } // namespace
 
 bool DiskFiles::Exists(const std::string& path)
@@ -172,7 +163,7 @@ bool DiskFiles::MakeFolder(const std::string& path)
 LockHolder DiskFiles::Lock(const std::string& path)
 {
     const auto held = m_Locks.find(path);
-    const bool isHeldFile = held != m_Locks.end() && IsFileAt(held->second, path);
+    const bool isHeldFile = held != m_Locks.end() && IsOpenFileAt(held->second, path);
     // Never closed while held: closing would give the lock up. Nor opened through a link, which could make a file
     // anywhere.
     const int descriptor = isHeldFile
@@ -197,6 +188,14 @@ LockHolder DiskFiles::Lock(const std::string& path)
         m_Locks[path] = descriptor;
     }
     return LockHolder::This;
+}
+
+bool IsOpenFileAt(int descriptor, const std::string& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 std::string ResourceFolder()

@@ -33,6 +33,9 @@ private:
     std::set<std::string> m_LinksTold;  // locks refused because a link stands at their names
 };
 
+// Whether the open file is still the one at that name: not removed or replaced since, and not reached through a link.
+bool IsOpenFileAt(int descriptor, const std::string& path);
+
 // The baked resources: `res` beside the running program, where the build puts them, or else the installed ones.
 std::string ResourceFolder();
 

@@ -1,6 +1,7 @@
 #include "platform/LogFile.h"
 
 #include "engine/Log.h"
+#include "platform/DiskFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,7 +29,7 @@ LogFile::~LogFile()
 void LogFile::Open(const std::string& path)
 {
     const std::lock_guard lock(m_Mutex);
-    if (m_File && path == m_Path && IsAtItsName())
+    if (m_File && path == m_Path && IsOpenFileAt(fileno(m_File), m_Path))
         return;
     m_Path = path;
     if (const std::string fault = StartFile(); !fault.empty()) {
@@ -66,14 +67,6 @@ std::string LogFile::StartFile()
         return std::strerror(errno);
     }
     return "";
-}
-
-bool LogFile::IsAtItsName() const
-{
-    struct stat opened {};
-    struct stat named {};
-    return fstat(fileno(m_File), &opened) == 0 && lstat(m_Path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
 }
 
 void LogFile::Write(Log::Level level, std::string_view line)

@@ -33,7 +33,6 @@ private:
     void Write(Log::Level level, std::string_view line);
     // Empty, or why the file could not be made.
     std::string StartFile();
-    bool IsAtItsName() const;
 
     std::mutex m_Mutex;
     bool m_Verbose;

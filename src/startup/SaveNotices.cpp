@@ -59,6 +59,20 @@ CompLabelDesc Lines(std::vector<CompLabelRun> runs)
     return {.Context = std::move(runs), .Wrap = kWrap, .fontSize = kFontSize};
 }
 
+// Where the writes fail and what the player can do about it: a file where the folder should be, a folder that the
+// game may not open, or else the folder itself, which may be full or may not be written.
+std::vector<CompLabelRun> WhyWritesFail(const std::string& path, const Obstacle& inTheWay)
+{
+    if (inTheWay.kind == Obstacle::Kind::None)
+        return {{.Txt = "存档写不进这个文件夹：", .Cl = true},
+                FolderLine(path),
+                {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true}};
+    const bool isFile = inTheWay.kind == Obstacle::Kind::File;
+    return {{.Txt = isFile ? "存档的文件夹该在的地方，有一个同名的文件：" : "游戏没有权限打开这个文件夹：", .Cl = true},
+            PlaceLine(PathForShow(inTheWay.path, Home())),
+            {.Txt = isFile ? "把它挪走，进度才能保存。" : "让游戏能打开它，进度才能保存。", .Cl = true}};
+}
+
 // A notice, and whether what it tells is still so once its turn comes.
 struct Notice {
     DialogTable dialog;
@@ -190,30 +204,9 @@ public:
             m_FailureShown = failure;
             return true;
         };
-        if (inTheWay.kind == Obstacle::Kind::File) {
-            Tell("进度没有保存",
-                 Lines({{.Txt = "存档的文件夹该在的地方，有一个同名的文件：", .Cl = true},
-                        PlaceLine(PathForShow(inTheWay.path, Home())),
-                        {.Txt = "把它挪走，进度才能保存。", .Cl = true},
-                        {.Txt = "游戏照常进行，并会一直尝试保存。"}}),
-                 isStillTrue);
-            return;
-        }
-        if (inTheWay.kind == Obstacle::Kind::ClosedFolder) {
-            Tell("进度没有保存",
-                 Lines({{.Txt = "游戏没有权限打开这个文件夹：", .Cl = true},
-                        PlaceLine(PathForShow(inTheWay.path, Home())),
-                        {.Txt = "让游戏能打开它，进度才能保存。", .Cl = true},
-                        {.Txt = "游戏照常进行，并会一直尝试保存。"}}),
-                 isStillTrue);
-            return;
-        }
-        Tell("进度没有保存",
-             Lines({{.Txt = "存档写不进这个文件夹：", .Cl = true},
-                    FolderLine(path),
-                    {.Txt = "请看看磁盘满了没有，这个文件夹能不能写入。", .Cl = true},
-                    {.Txt = "游戏照常进行，并会一直尝试保存。"}}),
-             isStillTrue);
+        std::vector<CompLabelRun> lines = WhyWritesFail(path, inTheWay);
+        lines.push_back({.Txt = "游戏照常进行，并会一直尝试保存。"});
+        Tell("进度没有保存", Lines(std::move(lines)), isStillTrue);
     }
 
     // Told only after the player was told that the writes failed.
